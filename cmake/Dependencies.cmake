@@ -1,0 +1,12 @@
+# The Debian packages that provide these are listed in tools/packages.txt.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)

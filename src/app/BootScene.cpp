@@ -1,0 +1,19 @@
+#include "app/BootScene.h"
+
+#include "app/MelodriftSceneManager.h"
+#include "app/SceneTable.h"
+#include "core/bus/DoOnMainThread.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Localization.h"
+
+namespace Tovrenix::Melodrift {
+
+void LoadBootScene(const LaunchOptions&) {
+    // Start-up's own messages need texts before any table has been downloaded.
+    Localization::Instance().LoadCSV(App().LoadResource("Localization").value_or(""));
+    RegisterScenes();
+    DoOnMainThread::Instance();
+    App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
+}
+
+}  // namespace Tovrenix::Melodrift

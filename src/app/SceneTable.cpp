@@ -1,0 +1,24 @@
+#include "app/SceneTable.h"
+
+#include "app/splash/SplashScreenController.h"
+#include "core/scenes/SSApplication.h"
+#include "core/scenes/Scenes.h"
+#include "kit/LoadingSceneController.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+template <class Root>
+void Register(Scenes scene) {
+    SSApplication::Instance().Register(GetName(scene), [] { return std::make_unique<Root>(); });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    Register<SSRootAutoDestroy>(Scenes::SSEmpty);
+    Register<LoadingSceneController>(Scenes::Loading);
+    Register<SplashScreenController>(Scenes::SplashScreen);
+}
+
+}  // namespace Tovrenix::Melodrift

@@ -1,0 +1,46 @@
+#include "support/ScreenAudit.h"
+
+#include "engine/Application.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextBlock.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+void Audit(const Label& label, std::vector<std::string>& faults) {
+    const Text& text = label.GetText();
+    const std::string words = text.Resolve();
+    if (text.IsKey() && !Localization::Instance().Has(text.Source()))
+        faults.push_back("no text for " + text.Source());
+    if (text.IsKey() && words.find("{0}") != std::string::npos) faults.push_back("unfilled: " + words);
+    if (label.Block().IsCut() && !words.empty()) faults.push_back("does not fit: " + words);
+    if (label.Block().HasMissingGlyphs()) faults.push_back("missing glyph or icon: " + words);
+}
+
+}  // namespace
+
+bool IsVisible(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->alpha <= 0) return false;
+    const Rect canvas{{}, App().display.CanvasSize()};
+    return node.IsActive() && !canvas.Intersection(node.CanvasBounds().Grown(0.5f)).IsEmpty();
+}
+
+std::vector<std::string> AuditScreen() {
+    std::vector<std::string> faults;
+    App().stage.Root().FindIf([&](Node& node) {
+        if (const auto* label = dynamic_cast<Label*>(&node); label && IsVisible(node)) Audit(*label, faults);
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node))
+            if (!sprite->ArtName().empty() && !Atlas::Instance().Find(sprite->ArtName()))
+                faults.push_back("no picture named " + sprite->ArtName());
+        return false;
+    });
+    return faults;
+}
+
+}  // namespace Tovrenix::Melodrift

@@ -4,6 +4,9 @@
 #include "core/scenes/SSApplication.h"
 #include "core/scenes/Scenes.h"
 #include "kit/LoadingSceneController.h"
+#include "kit/dialogs/DialogInput.h"
+#include "kit/dialogs/MessageBoxController.h"
+#include "kit/dialogs/MessageInviteFriends.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -19,6 +22,9 @@ void RegisterScenes() {
     Register<SSRootAutoDestroy>(Scenes::SSEmpty);
     Register<LoadingSceneController>(Scenes::Loading);
     Register<SplashScreenController>(Scenes::SplashScreen);
+    Register<MessageBoxController>(Scenes::MessageBoxPopup);
+    Register<MessageInviteFriends>(Scenes::MessageInviteFriends);
+    Register<DialogInput>(Scenes::DialogInput);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/DeviceInfo.h"
+#include "platform/UrlOpener.h"
 
 using namespace Tovrenix;
 using namespace Tovrenix::Melodrift;
@@ -41,6 +42,7 @@ void Play(const LaunchOptions& options) {
     DeviceInfo::Instance() = DeviceInfo::OfThisMachine(host.GetWindow().MaxTextureSize());
     if (const auto icon = Image::Decode(app.LoadResource("icon.png").value_or("")))
         host.GetWindow().SetIcon(*icon);
+    app.services.Provide<UrlOpener>(std::make_shared<SystemUrlOpener>());
     LoadBootScene(options);
     host.Run(app);
 }

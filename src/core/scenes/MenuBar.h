@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scenes/Scenes.h"
+#include "engine/base/Geometry.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -19,12 +20,21 @@ enum class GroupHomeSceneType { SongList = 0, BattleHome = 1, SettingUI = 2, Non
 /// What the folders below `screens/` may ask of the menu bar.
 class MenuBar {
 public:
+    /// The room that the bars take at the screen's edges, in layout units.
+    static constexpr float TopHeight = 176;
+    static constexpr float BottomHeight = 196;
+
     virtual ~MenuBar() = default;
 
     /// Shows or hides the background and the two bars.
     virtual void SetMenuState(MainMenuState state) = 0;
     /// Marks the bottom bar's button that belongs to the screen.
     virtual void ResetToggleMainMenu(Scenes scene) = 0;
+    /// Puts out the glow on the shop button.
+    virtual void StopIapNotification() {}
+    /// The middle of a counter's picture on the canvas: where rewards fly to.
+    virtual Vec2 LivesPosition() const { return {}; }
+    virtual Vec2 DiamondsPosition() const { return {}; }
 };
 
 }  // namespace Tovrenix::Melodrift

@@ -5,6 +5,8 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/DateTime.h"
+
+namespace Tovrenix {
+class Image;
+class Json;
+}  // namespace Tovrenix
+
+namespace Tovrenix::Melodrift {
+
+namespace Utils {
+
+/// Whole seconds since 1970, UTC.
+int SecondsSinceEpoch();
+/// Puts "0" before any number below 10, negative ones too.
+std::string Format2Digit(int n);
+/// The hours do not wrap: "25:01:01".
+std::string FormatHHMMSS(int seconds);
+
+}  // namespace Utils
+
+namespace GameUtils {
+/// Drops the milliseconds.
+inline DateTime UnixTimeToDateTime(std::int64_t javaTimeStamp) {
+    return {javaTimeStamp / 1000 * 1000};
+}
+}  // namespace GameUtils
+
+namespace TimeHelper {
+inline DateTime UnixTimeStampToDateTime(double seconds) {
+    return DateTime().AddSeconds(seconds);
+}
+inline double DateTimeToUnixTimeStamp(DateTime dateTime) {
+    return dateTime.SecondsSince({});
+}
+}  // namespace TimeHelper
+
+namespace UltilityExtensions {
+/// Logs while `GameManager::printDebug` is set.
+void Print(std::string_view message);
+}  // namespace UltilityExtensions
+
+}  // namespace Tovrenix::Melodrift

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Ids of this installation, drawn at first use and kept in the settings store.
+namespace Tovrenix::SystemHelper {
+
+/// Sixteen hexadecimal digits, in the place of the phone's "android_id".
+std::string AndroidId();
+/// "anr_" and 32 hexadecimal digits. Not the same id as `AndroidId`.
+std::string deviceUniqueID();
+
+}  // namespace Tovrenix::SystemHelper

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "core/logging/ILogProvider.h"
+#include "engine/base/Signal.h"
+
+namespace Tovrenix::Framework {
+
+/// Writes every line to the engine's log.
+class EngineLogProvider : public ILogProvider {
+public:
+    void Log(const LogEntry& entry) override;
+};
+
+/// Hands every line to the debug console on the main thread, and echoes all but `Debug` to the engine's log.
+class IngameConsoleProvider : public ILogProvider, public Owner {
+public:
+    IngameConsoleProvider();
+    void Log(const LogEntry& entry) override;
+
+    /// At the start of the frame after the line was logged.
+    Signal<const LogEntry&> onLine;
+
+private:
+    void Deliver();
+
+    std::mutex mutex;
+    std::vector<LogEntry> waiting;
+};
+
+}  // namespace Tovrenix::Framework

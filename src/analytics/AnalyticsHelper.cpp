@@ -58,7 +58,8 @@ void AnalyticsHelper::LogGameInit(Name stage) {
 }
 
 void AnalyticsHelper::LogOpenScene(Name sceneName) {
-    if (sceneName == "HomeUI" || sceneName == "SongList" || std::ranges::count(scenesNotToLog, sceneName)) return;
+    if (sceneName == "HomeUI" || sceneName == "SongList" || std::ranges::count(scenesNotToLog, sceneName))
+        return;
     const EventParameters parameters{{"Scene name", sceneName}};
     LogEventFacebook("fb_mobile_content_view", parameters);
     LogEventEngine("Open Scene", parameters);
@@ -160,7 +161,8 @@ void AnalyticsHelper::LogSurvey(Name survey) {
 // Other services
 
 void AnalyticsHelper::LogSongLeaderboardLoadFailed(Name type, Name reason) {
-    LogEverywhere("Song Leaderboard Load Failed", "SongLeaderboardLoadFailed", {{"type", type}, {"reason", reason}});
+    LogEverywhere("Song Leaderboard Load Failed", "SongLeaderboardLoadFailed",
+                  {{"type", type}, {"reason", reason}});
 }
 
 void AnalyticsHelper::LogCrossPromotionClicked(Name trackingCode) {

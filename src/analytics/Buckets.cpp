@@ -12,7 +12,8 @@ using Bounds = std::initializer_list<int>;
 /// For a value that has reached the first bound.
 std::string Range(int value, Bounds bounds, bool upperIncluded = false) {
     for (const int* upper = bounds.begin() + 1; upper != bounds.end(); ++upper)
-        if (value < *upper || (upperIncluded && value == *upper)) return fmt::format("{}-{}", upper[-1], *upper);
+        if (value < *upper || (upperIncluded && value == *upper))
+            return fmt::format("{}-{}", upper[-1], *upper);
     return fmt::format("{}+", bounds.end()[-1]);
 }
 

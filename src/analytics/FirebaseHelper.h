@@ -4,6 +4,10 @@
 
 #include "core/SingletonMono.h"
 
+namespace Tovrenix {
+class JsonFields;
+}
+
 namespace Tovrenix::Melodrift {
 
 /// Keeps the user properties of the app analytics service up to date, and the usage counters that add up
@@ -42,11 +46,12 @@ private:
         int rewardedVideos = 0;
         int songStarts = 0;
         int songEnds = 0;
+
+        void MapFields(JsonFields& map);
     };
 
     static void Set(const std::string& property, const std::string& value);
     static void Set(const std::string& property, int value) { Set(property, std::to_string(value)); }
-    static Profile LoadProfile();
     Profile& Usage();
     void SaveProfile() const;
 

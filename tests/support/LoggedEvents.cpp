@@ -16,7 +16,8 @@ std::vector<std::string> LoggedEvents(Sandbox& game, std::string_view sink) {
         const Json record = Json::Parse(line).value_or(Json());
         if (record["sink"].AsString() != sink) continue;
         std::string& event = events.emplace_back(record["name"].AsString());
-        for (const auto& [key, value] : record["params"].Members()) event += " " + key + "=" + value.AsString(value.Dump());
+        for (const auto& [key, value] : record["params"].Members())
+            event += " " + key + "=" + value.AsString(value.Dump());
     }
     return events;
 }

@@ -13,9 +13,9 @@ namespace {
 
 constexpr const char* FramePattern =
     "([[:space:]]{2}at[[:space:]])?"
-    "([[:alnum:]_.]+:)?[[:alnum:]_.]+[[:space:]]?"  // class and function
-    "(\\([][[:alnum:]_&,.[:space:]]*\\))?[[:space:]]"  // parameters
-    "(\\[0x[[:alnum:]_]+\\][[:space:]])?"  // address
+    "([[:alnum:]_.]+:)?[[:alnum:]_.]+[[:space:]]?"         // class and function
+    "(\\([][[:alnum:]_&,.[:space:]]*\\))?[[:space:]]"      // parameters
+    "(\\[0x[[:alnum:]_]+\\][[:space:]])?"                  // address
     "\\(?(at|in)[[:space:]][[:alnum:]_/.\\:]+:[0-9]+\\)?"  // file and line
     "[[:space:]]?\r?\n?";
 

@@ -16,7 +16,8 @@ std::string FormatTime(DateTime time, std::string text) {
     const std::pair<const char*, int> fields[] = {
         {"yyyy", now.year}, {"yy", now.year % 100},           {"MM", now.month},  {"dd", now.day},
         {"HH", now.hour},   {"hh", (now.hour + 11) % 12 + 1}, {"mm", now.minute}, {"ss", now.second}};
-    for (const auto& [mark, value] : fields) text = Strings::ReplaceAll(text, mark, fmt::format("{:02}", value));
+    for (const auto& [mark, value] : fields)
+        text = Strings::ReplaceAll(text, mark, fmt::format("{:02}", value));
     return text;
 }
 

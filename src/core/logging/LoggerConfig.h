@@ -14,7 +14,8 @@ public:
 
 protected:
     void OnStart() override {
-        LogDispatcher::Instance().Configure([this](LogSettings& settings) { settings.logFormat = logFormat; });
+        LogDispatcher::Instance().Configure(
+            [this](LogSettings& settings) { settings.logFormat = logFormat; });
     }
     void OnLayout() override {
         LogDispatcher::Instance().Configure([this](LogSettings& settings) {

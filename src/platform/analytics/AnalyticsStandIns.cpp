@@ -26,7 +26,8 @@ struct EngineStandIn : EngineAnalytics {
         Record("engine", name, parameters);
     }
     void Transaction(const std::string& productId, int amount, const std::string& currency) override {
-        Record("engine", "@transaction", {{"product", productId}, {"amount", amount}, {"currency", currency}});
+        Record("engine", "@transaction",
+               {{"product", productId}, {"amount", amount}, {"currency", currency}});
     }
 };
 

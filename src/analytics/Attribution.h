@@ -6,7 +6,7 @@
 
 namespace Tovrenix::Melodrift::Attribution {
 
-/// Whether the configuration has arrived and wants attribution events.
+/// Whether the configuration wants attribution events.
 bool IsEnabled();
 
 /// Starts the client that takes tokens, with the account in the deployment settings.

@@ -2,6 +2,7 @@
 
 #include "app/MelodriftSceneManager.h"
 #include "app/SceneTable.h"
+#include "app/wiring/AnalyticsWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
@@ -13,6 +14,7 @@ void LoadBootScene(const LaunchOptions&) {
     Localization::Instance().LoadCSV(App().LoadResource("Localization").value_or(""));
     RegisterScenes();
     DoOnMainThread::Instance();
+    WireAnalytics();
     App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
 }
 

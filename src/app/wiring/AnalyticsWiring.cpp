@@ -1,0 +1,23 @@
+#include "app/wiring/AnalyticsWiring.h"
+
+#include "analytics/AnalyticsHelper.h"
+#include "analytics/FirebaseHelper.h"
+#include "analytics/FirebaseNotificationController.h"
+#include "core/logging/LoggerConfig.h"
+#include "core/scenes/SceneManager.h"
+#include "engine/scene/Stage.h"
+
+namespace Tovrenix::Melodrift {
+
+void WireAnalytics() {
+    App().stage.Root().Add<Framework::LoggerConfig>({});
+    App().stage.Root().Add<FirebaseNotificationController>({});
+    FirebaseHelper::Instance();
+
+    AnalyticsHelper& analytics = AnalyticsHelper::Instance();
+    SceneManager& router = SceneManager::Instance();
+    router.onOpenScene.Connect(&analytics, &AnalyticsHelper::LogOpenScene);
+    router.onRatingPrompt.Connect(&analytics, &AnalyticsHelper::LogRatingPopupShow);
+}
+
+}  // namespace Tovrenix::Melodrift

@@ -134,7 +134,8 @@ Routine SongLoader::Parse(LevelDataModel levelData, SongLoadCallbacks callbacks,
         callbacks.onParseError(NoTiles);
         co_return;
     }
-    if (cachingEnabled) FileSystem::Save(SongTileData::Of(levelData, tiles), CacheFileName(levelData.songData));
+    if (cachingEnabled)
+        FileSystem::Save(SongTileData::Of(levelData, tiles), CacheFileName(levelData.songData));
     co_await NextFrame();
     callbacks.onParseComplete(std::move(levelData), std::move(tiles));
 }

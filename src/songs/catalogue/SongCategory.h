@@ -14,7 +14,9 @@ enum class SongTab { Main, Western, Holiday, Classical, Folk, Kid, Asia, Other, 
 class SongCategory {
 public:
     const SongList& Songs() const { return songs; }
-    bool Contains(const SongPtr& song) const { return std::find(songs.begin(), songs.end(), song) != songs.end(); }
+    bool Contains(const SongPtr& song) const {
+        return std::find(songs.begin(), songs.end(), song) != songs.end();
+    }
 
     void AddSong(SongPtr song) { Insert(songs.size(), std::move(song)); }
     void Insert(std::size_t index, SongPtr song) {
@@ -23,7 +25,8 @@ public:
     }
     /// Its first place only.
     void RemoveSong(const SongPtr& song) {
-        if (const auto found = std::find(songs.begin(), songs.end(), song); found != songs.end()) songs.erase(found);
+        if (const auto found = std::find(songs.begin(), songs.end(), song); found != songs.end())
+            songs.erase(found);
         IsModified = true;
     }
     void ClearSongs() {

@@ -15,7 +15,8 @@ struct PlayerSong;
 class SongManager : public Singleton<SongManager> {
 public:
     static constexpr std::string_view GAME_RATING = "Rating of this app";
-    static constexpr std::array<std::string_view, 3> DEFAULT_FIRST_SONGS{"twinkle_pt", "JingleBells", "Canon"};
+    static constexpr std::array<std::string_view, 3> DEFAULT_FIRST_SONGS{"twinkle_pt", "JingleBells",
+                                                                         "Canon"};
     using Tabs = std::array<SongCategory, 10>;
 
     SongManager();

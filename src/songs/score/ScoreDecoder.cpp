@@ -65,7 +65,8 @@ private:
         const std::string_view kind = text.substr(0, equals);
         if (kind.find('5') != kind.npos) return Duet(ReadPieces(text.substr(equals + 1)));
         if (kind.find('6') == kind.npos) return 1;
-        for (const std::string_view piece : Pieces(text.substr(equals + 1), "$")) Log::Info("loai thu 6:{}", piece);
+        for (const std::string_view piece : Pieces(text.substr(equals + 1), "$"))
+            Log::Info("loai thu 6:{}", piece);
         return Stacked(ReadPieces(text.substr(equals + 1)));
     }
 
@@ -131,7 +132,8 @@ private:
     void Spread(const InfoANote& info, std::size_t entry) {
         const float offset = info.height * entry / info.id.size();
         const int tick = RowTick(position) + ExactTick(offset);
-        data.AddSubForViewNote(MakeNote(info.id[entry], position + offset, tick, info.height / info.id.size()));
+        data.AddSubForViewNote(
+            MakeNote(info.id[entry], position + offset, tick, info.height / info.id.size()));
     }
 
     static NoteData Lengthened(NoteData drum) {
@@ -171,7 +173,8 @@ std::optional<float> ConvertTrackToNote(PTConvertData& data, const Json& chapter
             const std::vector<std::string_view> notes = Pieces(segmentText, ",");
             for (std::size_t index = 0; index < notes.size(); ++index) {
                 if (position > MaxPosition) return {};
-                position = reader.AnalyticsOneNote(notes[index], position, index == 0 || index + 1 == notes.size());
+                position =
+                    reader.AnalyticsOneNote(notes[index], position, index == 0 || index + 1 == notes.size());
             }
             if (track == 0) end = std::ceil(position);
         }

@@ -20,13 +20,14 @@ struct Length {
 };
 
 /// In both tables, the first entry that a text contains decides.
-constexpr Length RestLengths[] = {{"R", 8},  {"UTS", 7},   {"STU", 7}, {"ST", 6},    {"TS", 6},     {"SU", 5},
-                                  {"US", 5}, {"SV", 4.5f}, {"S", 4},   {"TUV", 3.5f}, {"UT", 3},    {"TU", 3},
-                                  {"TV", 2.5f}, {"T", 2},  {"UV", 1.5f}, {"U", 1},   {"V", 0.5f}, {"W", 0.25f}};
-constexpr Length NoteLengths[] = {{"I", 8},  {"JJ", 8}, {"JKL", 7},   {"LKJ", 7}, {"JK", 6},     {"KJ", 6},
-                                  {"JL", 5}, {"LJ", 5}, {"JM", 4.5f}, {"J", 4},   {"KLM", 3.5f}, {"KL", 3},
-                                  {"LK", 3}, {"KM", 2.5f}, {"K", 2},  {"LM", 1.5f}, {"L", 1},    {"M", 0.5f},
-                                  {"N", 0.25f}};
+constexpr Length RestLengths[] = {{"R", 8},  {"UTS", 7},  {"STU", 7},   {"ST", 6}, {"TS", 6},
+                                  {"SU", 5}, {"US", 5},   {"SV", 4.5f}, {"S", 4},  {"TUV", 3.5f},
+                                  {"UT", 3}, {"TU", 3},   {"TV", 2.5f}, {"T", 2},  {"UV", 1.5f},
+                                  {"U", 1},  {"V", 0.5f}, {"W", 0.25f}};
+constexpr Length NoteLengths[] = {{"I", 8},      {"JJ", 8}, {"JKL", 7},  {"LKJ", 7},   {"JK", 6},
+                                  {"KJ", 6},     {"JL", 5}, {"LJ", 5},   {"JM", 4.5f}, {"J", 4},
+                                  {"KLM", 3.5f}, {"KL", 3}, {"LK", 3},   {"KM", 2.5f}, {"K", 2},
+                                  {"LM", 1.5f},  {"L", 1},  {"M", 0.5f}, {"N", 0.25f}};
 
 struct Instrument {
     int base;
@@ -46,15 +47,17 @@ struct Drum {
 };
 
 /// "f" and "g" lie an octave above the notes of those names.
-constexpr Drum DrumNames[] = {{"E-2", 28}, {"F-2", 29}, {"B-2", 35},  {"C-1", 36}, {"#C-1", 37},
-                              {"D-1", 38}, {"F-1", 41}, {"G-1", 43},  {"#G-1", 44}, {"A-1", 45},
-                              {"a", 57},   {"b", 59},   {"c1", 60},   {"#c1", 61}, {"d1", 62},
-                              {"#d1", 63}, {"e1", 64},  {"f", 65},    {"g", 67},   {"#a1", 70}};
+constexpr Drum DrumNames[] = {{"E-2", 28}, {"F-2", 29}, {"B-2", 35}, {"C-1", 36},  {"#C-1", 37},
+                              {"D-1", 38}, {"F-1", 41}, {"G-1", 43}, {"#G-1", 44}, {"A-1", 45},
+                              {"a", 57},   {"b", 59},   {"c1", 60},  {"#c1", 61},  {"d1", 62},
+                              {"#d1", 63}, {"e1", 64},  {"f", 65},   {"g", 67},    {"#a1", 70}};
 
 /// The MIDI number of "c", whose octave has no digit.
 constexpr int SmallC = 48;
-constexpr std::array<std::string_view, 12> SmallNames{"c", "#c", "d", "#d", "e", "f", "#f", "g", "#g", "a", "#a", "b"};
-constexpr std::array<std::string_view, 12> GreatNames{"C", "#C", "D", "#D", "E", "F", "#F", "G", "#G", "A", "#A", "B"};
+constexpr std::array<std::string_view, 12> SmallNames{"c",  "#c", "d",  "#d", "e",  "f",
+                                                      "#f", "g",  "#g", "a",  "#a", "b"};
+constexpr std::array<std::string_view, 12> GreatNames{"C",  "#C", "D",  "#D", "E",  "F",
+                                                      "#F", "G",  "#G", "A",  "#A", "B"};
 
 const Instrument& InstrumentNamed(std::string_view name) {
     if (name.find("bass2") != NotFound) return SecondBass;

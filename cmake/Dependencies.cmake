@@ -12,3 +12,5 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+find_file(SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)

@@ -5,9 +5,11 @@
 
 #include "app/BootScene.h"
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/desktop/DesktopHost.h"
 #include "engine/desktop/LeakSuppressions.h"
+#include "engine/desktop/SoundDevice.h"
 #include "engine/draw/Image.h"
 #include "platform/AppInfo.h"
 #include "platform/DataFolder.h"
@@ -43,6 +45,7 @@ void Play(const LaunchOptions& options) {
     if (const auto icon = Image::Decode(app.LoadResource("icon.png").value_or("")))
         host.GetWindow().SetIcon(*icon);
     app.services.Provide<UrlOpener>(std::make_shared<SystemUrlOpener>());
+    Audio::Instance().Connect(std::make_unique<SoundDevice>(app.clock));
     LoadBootScene(options);
     host.Run(app);
 }

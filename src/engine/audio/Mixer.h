@@ -1,0 +1,78 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/audio/Limiter.h"
+#include "engine/audio/RingQueue.h"
+#include "engine/audio/Sequencer.h"
+#include "engine/audio/StreamClock.h"
+
+namespace Tovrenix {
+
+/// Turns commands from the main thread into mono sound on the audio thread. `Render` never allocates,
+/// locks or logs.
+class Mixer {
+public:
+    static constexpr int BufferFrames = 256;
+    static constexpr int TrackCount = 4;
+
+    struct PlaySample {
+        int id = 0;
+        float volume = 1;
+        /// The real time of its first frame; as soon as possible when that has passed.
+        double realTime = 0;
+    };
+    struct StartTrack {
+        int track;
+        const Sequence* sequence;
+        bool loop;
+    };
+    struct StopTrack {
+        int track;
+    };
+    struct PauseTrack {
+        int track;
+        bool paused;
+    };
+    struct SetTrackVolume {
+        int track;
+        float volume;
+    };
+    using Command = std::variant<PlaySample, StartTrack, StopTrack, PauseTrack, SetTrackVolume>;
+
+    Mixer(SampleBank samples, int voiceCount);
+
+    int SampleRate() const { return bank.SampleRate(); }
+    /// Main thread. A command is lost when the device has stopped taking sound.
+    void Post(const Command& command) { commands.Push(command); }
+    /// Fills `out`, which the device asks for at `realTime`. Audio thread.
+    void Render(std::span<float> out, double realTime);
+
+private:
+    struct Waiting {
+        std::int64_t frame;
+        Sample sample;
+        float volume;
+    };
+
+    void Run(const PlaySample& command);
+    void Run(const StartTrack& command) { tracks[command.track].Start(*command.sequence, command.loop); }
+    void Run(const StopTrack& command) { tracks[command.track].Stop(); }
+    void Run(const PauseTrack& command) { tracks[command.track].SetPaused(command.paused); }
+    void Run(const SetTrackVolume& command) { tracks[command.track].SetVolume(command.volume); }
+    void RenderBuffer(std::span<float> out);
+    void RenderVoices(std::span<float> out);
+
+    const SampleBank bank;
+    RingQueue<Command, 1024> commands;
+    StreamClock clock;
+    /// Frames rendered so far.
+    std::int64_t frame = 0;
+    /// In order of their frames.
+    std::vector<Waiting> waiting;
+    VoicePool voices;
+    std::vector<Sequencer> tracks;
+    Limiter limiter;
+};
+
+}  // namespace Tovrenix

@@ -45,7 +45,8 @@ std::vector<int> Keys(int first, int last) {
 
 /// In order of their ids.
 std::vector<Instrument> Instruments() {
-    const std::vector<int> drums{28, 29, 35, 36, 37, 38, 41, 43, 44, 45, 57, 59, 60, 61, 62, 63, 64, 65, 67, 70};
+    const std::vector<int> drums{28, 29, 35, 36, 37, 38, 41, 43, 44, 45,
+                                 57, 59, 60, 61, 62, 63, 64, 65, 67, 70};
     return {{0, 0, 0, Keys(12, 108), 2.6, 0.12f},     // grand piano
             {1000, 0, 32, Keys(40, 75), 1.3, 0.13f},  // upright bass
             {2000, 0, 33, Keys(35, 75), 1.3, 0.13f},  // electric bass
@@ -126,7 +127,8 @@ Recording MakeSample(Studio& studio, const Instrument& instrument, int key, int 
     // High strings die sooner, and the ear takes them for louder.
     const double octavesUp = instrument.bank == DrumBank ? 0 : std::max(key - 67, 0) / 12.0;
     Recording sound = studio.Record(key, instrument.ringTime * std::pow(0.8, octavesUp));
-    if (Peak(sound) < 1e-4f) throw std::runtime_error("no sound for id " + std::to_string(instrument.firstId + key));
+    if (Peak(sound) < 1e-4f)
+        throw std::runtime_error("no sound for id " + std::to_string(instrument.firstId + key));
     Trim(sound);
     FadeOut(sound);
     SetLevel(sound, instrument.level * float(std::pow(0.8, octavesUp)), rate);
@@ -146,7 +148,8 @@ void Bake(const char* soundFont, int rate, const std::string& output) {
         studio.Select(instrument);
         for (const int key : instrument.keys) {
             const Recording sound = MakeSample(studio, instrument, key, rate);
-            entries.push_back({instrument.firstId + key, std::uint32_t(frames.size()), std::uint32_t(sound.size())});
+            entries.push_back(
+                {instrument.firstId + key, std::uint32_t(frames.size()), std::uint32_t(sound.size())});
             for (const float value : sound) frames.push_back(std::int16_t(std::lround(value * 32767)));
         }
     }

@@ -3,6 +3,7 @@
 #include "app/MelodriftSceneManager.h"
 #include "app/SceneTable.h"
 #include "app/wiring/AnalyticsWiring.h"
+#include "app/wiring/AudioWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
@@ -15,6 +16,7 @@ void LoadBootScene(const LaunchOptions&) {
     RegisterScenes();
     DoOnMainThread::Instance();
     WireAnalytics();
+    WireAudio();
     App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
 }
 

@@ -1,11 +1,10 @@
-#include "engine/audio/Audio.h"
-
 #include <cmath>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "support/MixRecorder.h"
 #include "support/Sandbox.h"
@@ -22,7 +21,8 @@ std::string BankPath(int rate) {
 
 /// A mixer that is pulled by hand.
 struct Desk {
-    explicit Desk(int rate = Rate, int voices = 16) : mixer(SampleBank::Open(BankPath(rate)).value(), voices) {}
+    explicit Desk(int rate = Rate, int voices = 16)
+        : mixer(SampleBank::Open(BankPath(rate)).value(), voices) {}
 
     void Play(int id, float volume = 1) { mixer.Post(Mixer::PlaySample{id, volume}); }
     Sound Pull(double seconds) {
@@ -42,13 +42,12 @@ Sound Difference(Sound a, const Sound& b) {
 }
 
 std::size_t FirstSound(const Sound& sound, std::size_t from = 0) {
-    return std::find_if(sound.begin() + from, sound.end(), [](float value) { return value != 0; }) - sound.begin();
+    return std::find_if(sound.begin() + from, sound.end(), [](float value) { return value != 0; }) -
+           sound.begin();
 }
 
 TEST(SampleBanks, HoldEveryIdInTuneAndAtAnEvenLevel) {
-    const struct {
-        int first, last;
-    } instruments[] = {{12, 108}, {1040, 1075}, {2035, 2075}};
+    const struct { int first, last; } instruments[] = {{12, 108}, {1040, 1075}, {2035, 2075}};
     for (const int rate : {44100, 48000}) {
         const auto hear = [rate](int id, double seconds) {
             Desk desk(rate);
@@ -63,11 +62,13 @@ TEST(SampleBanks, HoldEveryIdInTuneAndAtAnEvenLevel) {
                 const Sound sound = hear(id, 0.25);
                 // A piano is tuned wide: its top octave lies well above equal temperament.
                 EXPECT_LE(std::abs(CentsOffPitch(sound, rate, partial)), note > 96 || note < 28 ? 45 : 20);
-                EXPECT_GT(StrengthAt(sound, rate, partial + CentsOffPitch(sound, rate, partial) / 100), 0.004);
+                EXPECT_GT(StrengthAt(sound, rate, partial + CentsOffPitch(sound, rate, partial) / 100),
+                          0.004);
                 EXPECT_NEAR(RmsOf(sound), 0.09, 0.05);
                 EXPECT_LT(FirstSound(sound), 4u);
             }
-        for (const int drum : {28, 29, 35, 36, 37, 38, 41, 43, 44, 45, 57, 59, 60, 61, 62, 63, 64, 65, 67, 70})
+        for (const int drum :
+             {28, 29, 35, 36, 37, 38, 41, 43, 44, 45, 57, 59, 60, 61, 62, 63, 64, 65, 67, 70})
             EXPECT_GT(PeakOf(hear(3000 + drum, 0.1)), 0.1) << drum;
         for (const int id : {-1, 11, 109, 200, 201, 202, 3030}) EXPECT_EQ(PeakOf(hear(id, 0.02)), 0) << id;
     }
@@ -98,7 +99,8 @@ TEST(Mixer, TheSeventeenthSoundFadesTheOldestOut) {
 
     const float level = PeakOf(kept);
     ASSERT_GT(level, 0.01);
-    EXPECT_LT(PeakOf(std::span(Difference(stolen, kept)).first(10)), 0.06 * level) << "it is cut off with a click";
+    EXPECT_LT(PeakOf(std::span<const float>(Difference(stolen, kept)).first(10)), 0.06 * level)
+        << "it is cut off with a click";
     EXPECT_LT(PeakOf(std::span(stolen).last(Rate / 20)), 0.001 * level);
 }
 

@@ -62,7 +62,8 @@ double StrengthAt(std::span<const float> sound, int sampleRate, double note) {
     const double factor = 2 * std::cos(2 * std::numbers::pi * hertz / sampleRate);
     const double count = double(sound.size());
     double last = 0, beforeLast = 0, at = 0;
-    for (const float *value = sound.data(), *end = value + sound.size(); value != end; ++value, at += 1 / count) {
+    for (const float *value = sound.data(), *end = value + sound.size(); value != end;
+         ++value, at += 1 / count) {
         const double next = *value * 6 * at * (1 - at) + factor * last - beforeLast;
         beforeLast = last;
         last = next;

@@ -11,8 +11,10 @@ namespace Tovrenix::Melodrift {
 class SoundLog : public Owner {
 public:
     SoundLog() {
-        Audio::Instance().onSound.Connect(*this, [this](const PlayedSound& sound) { sounds.push_back(sound); });
-        Audio::Instance().onSequence.Connect(*this, [this](std::string_view name) { clips.emplace_back(name); });
+        Audio::Instance().onSound.Connect(*this,
+                                          [this](const PlayedSound& sound) { sounds.push_back(sound); });
+        Audio::Instance().onSequence.Connect(*this,
+                                             [this](std::string_view name) { clips.emplace_back(name); });
     }
 
     /// The ids since the last call.

@@ -12,12 +12,11 @@ public:
 
     explicit Limiter(int sampleRate);
 
-    /// `scratch` is as long as `mix` and is overwritten.
-    void Apply(std::span<float> mix, std::span<float> scratch);
+    void Apply(std::span<float> mix);
 
 private:
-    /// The most that the gain falls and rises in a frame.
-    float attackStep, releaseStep;
+    /// The most that the gain rises in a frame.
+    float releaseStep;
     float gain = 1;
 };
 

@@ -38,7 +38,7 @@ void Mixer::RenderBuffer(std::span<float> out) {
     std::ranges::fill(out, 0.f);
     RenderVoices(out);
     for (Sequencer& track : tracks) track.Render(out, scratch);
-    limiter.Apply(out, scratch);
+    limiter.Apply(out);
     frame += std::ssize(out);
 }
 

@@ -17,10 +17,10 @@ public:
     static constexpr int TrackCount = 4;
 
     struct PlaySample {
-        int id = 0;
-        float volume = 1;
+        int id;
+        float volume;
         /// The real time of its first frame; as soon as possible when that has passed.
-        double realTime = 0;
+        double realTime;
     };
     struct StartTrack {
         int track;

@@ -61,7 +61,8 @@ void VoicePool::Render(std::span<float> mix) {
         voice.heldFrames -= held;
         voice.sample = voice.sample.subspan(count);
     }
-    std::erase_if(voices, [](const Voice& voice) { return voice.sample.empty() || voice.gain < InaudibleGain; });
+    std::erase_if(voices,
+                  [](const Voice& voice) { return voice.sample.empty() || voice.gain < InaudibleGain; });
 }
 
 }  // namespace Tovrenix

@@ -8,7 +8,8 @@
 
 namespace Tovrenix {
 
-SoundDevice::SoundDevice(const Clock& clock) : clock(clock), hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+SoundDevice::SoundDevice(const Clock& clock)
+    : clock(clock), hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec native{};
     if (!hasDriver)
         Log::Warning("No sound driver; playing without sound: {}", SDL_GetError());

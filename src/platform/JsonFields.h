@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <type_traits>
 
@@ -12,7 +13,7 @@ namespace Tovrenix {
 ///     void PlayerSong::MapFields(JsonFields& map) { map("id", id)("score", score); }
 ///
 /// and then `ToJson(song)` and `FromJson<PlayerSong>(json)` work. A field may be a bool, int, int64,
-/// float, double, string, enum, `Json` or another record, or a vector, optional or string map of these.
+/// float, double, string, enum, `Json` or another record, or a vector, list, optional or string map of these.
 /// An absent or null key leaves the field as it is, and unknown keys are ignored.
 class JsonFields {
 public:
@@ -49,6 +50,10 @@ public:
         Json array = Json::Array();
         for (const T& value : values) array.Append(Write(value));
         return array;
+    }
+    template <class T>
+    static Json Write(const std::list<T>& values) {
+        return Write(std::vector<T>(values.begin(), values.end()));
     }
     template <class T, class Order>
     static Json Write(const std::map<std::string, T, Order>& values) {
@@ -93,6 +98,13 @@ private:
         values.clear();
         bool intact = true;
         for (const Json& item : json.Items()) intact &= Read(item, values.emplace_back());
+        return intact;
+    }
+    template <class T>
+    static bool ReadPresent(const Json& json, std::list<T>& values) {
+        std::vector<T> items;
+        const bool intact = ReadPresent(json, items);
+        values.assign(items.begin(), items.end());
         return intact;
     }
     template <class T, class Order>

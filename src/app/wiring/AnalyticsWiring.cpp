@@ -6,6 +6,7 @@
 #include "core/logging/LoggerConfig.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/scene/Stage.h"
+#include "profile/ProfileHelper.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -18,6 +19,10 @@ void WireAnalytics() {
     SceneManager& router = SceneManager::Instance();
     router.onOpenScene.Connect(&analytics, &AnalyticsHelper::LogOpenScene);
     router.onRatingPrompt.Connect(&analytics, &AnalyticsHelper::LogRatingPopupShow);
+    analytics.context.player = [] {
+        const ProfileHelper& profile = ProfileHelper::Instance();
+        return AnalyticsContext::Player{profile.PlaySongCount(), profile.CurrentDiamond()};
+    };
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -157,7 +157,8 @@ int DailyRewardManager::LivesTomorrow() const {
 void DailyRewardManager::LoadFreeSongLimitedTime() {
     freeSong = nullptr;
     if (!HasPremiumSongs()) return Log::Info("[Free song] Something went wrong");
-    const std::optional<FreeSong> stored = ParseFreeSong(PlayerPrefs::Instance().GetString(FREE_SONG_LIMITED_TIME));
+    const std::optional<FreeSong> stored =
+        ParseFreeSong(PlayerPrefs::Instance().GetString(FREE_SONG_LIMITED_TIME));
     if (!stored) return Log::Info("[Free song] First free song");
     if (stored->start.Day() != App().clock.LocalNow().Day())
         return Log::Info("[Free song] A new day has come with another free song");
@@ -179,13 +180,15 @@ void DailyRewardManager::ResetFreeSongLimitedTime() {
     freeSongSeconds = ConfiguredFreeSeconds();
     freeSongStartTime = App().clock.LocalNow();
     PlayerPrefs::Instance().SetString(
-        FREE_SONG_LIMITED_TIME, fmt::format("{}_{}_{}", freeSongStartTime.ToText(), freeSong->storeID, freeSongSeconds));
+        FREE_SONG_LIMITED_TIME,
+        fmt::format("{}_{}_{}", freeSongStartTime.ToText(), freeSong->storeID, freeSongSeconds));
     PlayerPrefs::Instance().Save();
 }
 
 int DailyRewardManager::FreeSongSecondsRemaining() const {
     if (!freeSong) return 0;
-    return SaturatingAdd(freeSongSeconds, -static_cast<int>(App().clock.LocalNow().SecondsSince(freeSongStartTime)));
+    return SaturatingAdd(freeSongSeconds,
+                         -static_cast<int>(App().clock.LocalNow().SecondsSince(freeSongStartTime)));
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -23,15 +23,19 @@ constexpr int LastAttributedLevel = 12;
 constexpr int LevelsWithToken[] = {3, 4, 5, 6, 9};
 
 /// In single precision throughout: the rounding up makes its errors part of the rule.
-float ExperienceFor(const SongDataModel& song, float share, int percentToNextStar, const ConfigUserLevelItem& row) {
+float ExperienceFor(const SongDataModel& song, float share, int percentToNextStar,
+                    const ConfigUserLevelItem& row) {
     const GameConfigModel& config = GameConfigs();
     const auto levelLength = static_cast<float>(row.ExpNeedtoNextLevel);
     float exp = row.MultiExp * levelLength * share;
-    exp += static_cast<float>(LevelUpProgress::MathRoundUp(
-        levelLength * (static_cast<float>(percentToNextStar) / 100) * config.receivedExpForStar * row.MultiExp));
+    exp += static_cast<float>(
+        LevelUpProgress::MathRoundUp(levelLength * (static_cast<float>(percentToNextStar) / 100) *
+                                     config.receivedExpForStar * row.MultiExp));
 
-    const int levelsAbove = song.LvToUnlock > 0 && song.LvToUnlock < row.level ? row.level - song.LvToUnlock : 0;
-    exp -= exp * std::min(static_cast<float>(levelsAbove) * config.expDeductPerLevel, config.MaxexpDeductPerLevel);
+    const int levelsAbove =
+        song.LvToUnlock > 0 && song.LvToUnlock < row.level ? row.level - song.LvToUnlock : 0;
+    exp -= exp *
+           std::min(static_cast<float>(levelsAbove) * config.expDeductPerLevel, config.MaxexpDeductPerLevel);
     return LevelUpProgress::DoubleXPLeft() ? 2 * exp : exp;
 }
 
@@ -79,8 +83,8 @@ void LevelUpProgress::OnLevelUp(int level) {
     const auto days = static_cast<int>(App().clock.LocalNow().Day() - lastLevelUpDate.Day());
     AnalyticsHelper& analytics = AnalyticsHelper::Instance();
     analytics.LogLevelUp(level, songs, days);
-    analytics.LogLevelUp(level, songs, days, normalSongs, premiumSongs, normalBattles, friendBattles, paid4Songs,
-                         paid4Lives, paid4Continue);
+    analytics.LogLevelUp(level, songs, days, normalSongs, premiumSongs, normalBattles, friendBattles,
+                         paid4Songs, paid4Lives, paid4Continue);
     ReportToAttribution(level);
     Reset();
 }
@@ -110,7 +114,8 @@ void LevelUpProgress::ForEachCounter(Visit visit) {
 void LevelUpProgress::Load() {
     const PlayerPrefs& prefs = PlayerPrefs::Instance();
     ForEachCounter([&prefs](std::string_view key, int& counter) { counter = prefs.GetInt(key); });
-    lastLevelUpDate = DateTime::Parse(prefs.GetString(LEVEL_UP_PROGRESS_DATE)).value_or(App().clock.LocalNow());
+    lastLevelUpDate =
+        DateTime::Parse(prefs.GetString(LEVEL_UP_PROGRESS_DATE)).value_or(App().clock.LocalNow());
 }
 
 void LevelUpProgress::Save() {

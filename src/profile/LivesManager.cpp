@@ -51,7 +51,8 @@ void LivesManager::SetupCountdown() {
         // Moving the start on keeps the next catch-up from crediting these periods again.
         profile.SetLastLifeCountdownUnixTimeStamp(UnixNow() - intoPeriod);
         if (CurrentLife() < MaxLife())
-            SetLife(static_cast<int>(std::min<double>(MaxLife(), CurrentLife() + std::floor(elapsed / period))));
+            SetLife(
+                static_cast<int>(std::min<double>(MaxLife(), CurrentLife() + std::floor(elapsed / period))));
     }
 
     if (CurrentLife() < MaxLife())
@@ -66,7 +67,8 @@ void LivesManager::OnUserLifeChanged() {
 
 void LivesManager::StartCountDown(int totalSeconds) {
     secondsRemaining = totalSeconds;
-    if (totalSeconds == SecondsPerLife()) ProfileHelper::Instance().SetLastLifeCountdownUnixTimeStamp(UnixNow());
+    if (totalSeconds == SecondsPerLife())
+        ProfileHelper::Instance().SetLastLifeCountdownUnixTimeStamp(UnixNow());
     countdown.Stop();
     countdown = RunTiming(CountDown());
 }
@@ -110,7 +112,8 @@ void LivesManager::SetLife(int value) {
 
 int LivesManager::SecondsUntilFull() const {
     const double furtherPeriods = static_cast<double>(MaxLife()) - CurrentLife() - 1;
-    return static_cast<int>(std::clamp<double>(furtherPeriods * SecondsPerLife() + secondsRemaining, INT_MIN, INT_MAX));
+    return static_cast<int>(
+        std::clamp<double>(furtherPeriods * SecondsPerLife() + secondsRemaining, INT_MIN, INT_MAX));
 }
 
 void LivesManager::SuggestRechargeLives() {

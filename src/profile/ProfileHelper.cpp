@@ -85,7 +85,8 @@ void ProfileHelper::LoadLocalUserData() {
         // It may only be a wrong password, or damage that someone can repair.
         const std::string path = FileUtilities::GetWritablePath(USER_DATA_FILE);
         if (Files::Exists(path))
-            Log::Warning("The saved profile cannot be read; it is kept as {}", Files::SetAside(path).value_or(path));
+            Log::Warning("The saved profile cannot be read; it is kept as {}",
+                         Files::SetAside(path).value_or(path));
         rawUserData = PrepareNewUserData();
     }
     IndexSongs();
@@ -125,8 +126,8 @@ void ProfileHelper::SaveLocalUserData() {
     if (!rawUserData) return;
     SaveAchievementValue();
     rawUserData->dataVersion = SaturatingAdd(rawUserData->dataVersion, 1);
-    isLocalDataSaved =
-        FileUtilities::SaveFileWithPassword(rawUserData->ToJson(), USER_DATA_FILE, FileUtilities::LocalFilePassword());
+    isLocalDataSaved = FileUtilities::SaveFileWithPassword(rawUserData->ToJson(), USER_DATA_FILE,
+                                                           FileUtilities::LocalFilePassword());
 }
 
 void ProfileHelper::SaveAchievementValue() {

@@ -86,7 +86,8 @@ std::string AchievementHelper::DumpUnlockedAndClaimedAchievements() const {
     std::string dump = "ID,isunlocked,isclaimed\n";
     for (const AchievementModel& model : ach.GetAllAchievementsData())
         if (model.isUnlocked || model.isClaimed)
-            dump += fmt::format("{},{},{}\n", model.ID, model.isUnlocked ? "x" : "", model.isClaimed ? "x" : "");
+            dump +=
+                fmt::format("{},{},{}\n", model.ID, model.isUnlocked ? "x" : "", model.isClaimed ? "x" : "");
     return dump;
 }
 

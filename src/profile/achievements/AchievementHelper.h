@@ -6,7 +6,13 @@
 namespace Tovrenix::Melodrift {
 
 /// Only `RepeatDaily` has achievements of its own; the others all select the lasting ones.
-enum class AchievementType { RepeatDaily = 0, RepeatWeekly = 1, RepeatMonthly = 2, RepeatCustom = 3, Once = 4 };
+enum class AchievementType {
+    RepeatDaily = 0,
+    RepeatWeekly = 1,
+    RepeatMonthly = 2,
+    RepeatCustom = 3,
+    Once = 4
+};
 
 /// The game's front of the achievement engine; docs/formats/achievements.md describes tables and dumps.
 class AchievementHelper : public Singleton<AchievementHelper> {
@@ -21,7 +27,8 @@ public:
     void LogAchievement(std::string_view achievementProperty, int value = 1);
     void ResetAchievementsWithTag(std::string_view tag);
     /// Does nothing the second time. The callback pays the rewards.
-    void ClaimAchievement(std::string_view id, const std::function<void(const Rewards&)>& onAchievementClaimed);
+    void ClaimAchievement(std::string_view id,
+                          const std::function<void(const Rewards&)>& onAchievementClaimed);
 
     std::vector<AchievementModel> GetListAchievements(AchievementType type) const;
     float GetAchievementProgress(std::string_view id) const { return ach.GetAchievementProgress(id); }

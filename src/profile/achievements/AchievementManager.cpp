@@ -39,7 +39,8 @@ void AchievementManager::AddAchievementProperty(PropertyModel property) {
 void AchievementManager::AddAchievement(AchievementModel model) {
     if (FindAchievement(achievements, model.ID))
         return Log::Warning(
-            "Trying to add new achievement, but the collection already contains the same property: {}", model.ID);
+            "Trying to add new achievement, but the collection already contains the same property: {}",
+            model.ID);
 
     Achievement& achievement = achievements.emplace_back(Achievement{std::move(model), {}});
     if (achievement.data.isUnlocked) return;

@@ -60,7 +60,8 @@ void ReadAchievements(std::string_view csv, std::vector<AchievementModel>& into)
                                .isActive = !row[Active].empty(),
                                .isHidden = !row[Hidden].empty(),
                                .tag = OptionalCell(row, Tag)};
-        if (!ReadConditions(row[Conditions], model.listConditions) || !ReadRewards(row[Rewards], model.listReward))
+        if (!ReadConditions(row[Conditions], model.listConditions) ||
+            !ReadRewards(row[Rewards], model.listReward))
             return false;
         if (model.listConditions.empty())
             Log::Warning("Trying to add new achievement with NULL data, skipping...");

@@ -21,7 +21,8 @@ std::optional<bool> Holds(const OperatorModel& condition, int value) {
 Operator::Operator(OperatorModel condition, int value) : data(std::move(condition)), currentValue(value) {
     if (!Holds(data, value).has_value())
         Log::Warning(
-            "Trying to initialize an Achievement Operator with an invalid expression string of {}. Skipping...",
+            "Trying to initialize an Achievement Operator with an invalid expression string of {}. "
+            "Skipping...",
             data.expressionString);
 }
 
@@ -33,7 +34,8 @@ bool Operator::Evaluate(int value) {
 
 float Operator::Progress() const {
     if (completed) return 1;
-    return data.targetValue == 0 ? 0 : static_cast<float>(currentValue) / static_cast<float>(data.targetValue);
+    return data.targetValue == 0 ? 0
+                                 : static_cast<float>(currentValue) / static_cast<float>(data.targetValue);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -5,7 +5,8 @@
 
 namespace Tovrenix::Melodrift {
 
-CloudDataModel::CloudDataModel(const UserDataModel& profile, std::string facebookId, std::string displayName) {
+CloudDataModel::CloudDataModel(const UserDataModel& profile, std::string facebookId,
+                               std::string displayName) {
     userId = std::move(facebookId);
     userName = std::move(displayName);
     email = profile.email;

@@ -67,9 +67,8 @@ bool UserDataModel::Upgrade() {
 }
 
 PlayerSong& UserDataModel::AddSong(std::string id) {
-    return songs.emplace_back(PlayerSong{.id = std::move(id),
-                                         .trials = PlayerSong::Owned,
-                                         .lastTime = Utils::SecondsSinceEpoch()});
+    return songs.emplace_back(
+        PlayerSong{.id = std::move(id), .trials = PlayerSong::Owned, .lastTime = Utils::SecondsSinceEpoch()});
 }
 
 bool UserDataModel::Equals(const UserDataModel& other) const {

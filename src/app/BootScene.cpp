@@ -4,6 +4,7 @@
 #include "app/SceneTable.h"
 #include "app/wiring/AnalyticsWiring.h"
 #include "app/wiring/AudioWiring.h"
+#include "app/wiring/CoversWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
@@ -17,6 +18,7 @@ void LoadBootScene(const LaunchOptions&) {
     DoOnMainThread::Instance();
     WireAnalytics();
     WireAudio();
+    WireCovers();
     App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
 }
 

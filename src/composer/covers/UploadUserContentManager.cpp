@@ -23,7 +23,8 @@ void Call(std::string_view function, const Json& parameters, std::string logPref
 
 }  // namespace
 
-void UploadUserContentManager::UploadUserContent(const EachCoverData& data, std::function<void(bool)> callback) {
+void UploadUserContentManager::UploadUserContent(const EachCoverData& data,
+                                                 std::function<void(bool)> callback) {
     const Json parameters = Json::Object({{"user_id", data.user_id},
                                           {"user_name", data.user_name},
                                           {"country_code", data.country_code},
@@ -33,11 +34,12 @@ void UploadUserContentManager::UploadUserContent(const EachCoverData& data, std:
                                           {"max_bpm", data.max_bpm},
                                           {"tick_per_tile", data.tick_per_tile},
                                           {"priority", data.priority}});
-    Utils::CallParseFunction("CreateNewCover", parameters, [callback = std::move(callback)](const Json& reply) {
-        if (reply.IsObject()) Log::Error("UploadUserContent:{}", reply.Dump());
-        const Json& code = reply["result_code"];
-        Helpers::CallbackWithValue(callback, Strings::ParseInt(code.AsString(code.Dump())) == Created);
-    });
+    Utils::CallParseFunction(
+        "CreateNewCover", parameters, [callback = std::move(callback)](const Json& reply) {
+            if (reply.IsObject()) Log::Error("UploadUserContent:{}", reply.Dump());
+            const Json& code = reply["result_code"];
+            Helpers::CallbackWithValue(callback, Strings::ParseInt(code.AsString(code.Dump())) == Created);
+        });
 }
 
 void UploadUserContentManager::GetCoverData(const std::string& songId, Reply<ResponseGetCoverData> callback) {
@@ -46,7 +48,8 @@ void UploadUserContentManager::GetCoverData(const std::string& songId, Reply<Res
 
 void UploadUserContentManager::GetListCoverDataByName(const std::string& name,
                                                       Reply<ResponseGetListCoverByName> callback) {
-    Call("GetCoverDataByName", Json::Object({{"name", name}}), "GetListCoverDataByName:", std::move(callback));
+    Call("GetCoverDataByName", Json::Object({{"name", name}}),
+         "GetListCoverDataByName:", std::move(callback));
 }
 
 void UploadUserContentManager::GetListCoverDataByRanking(Reply<ResponseGetListCoverByName> callback) {

@@ -5,13 +5,14 @@
 #include "app/wiring/AnalyticsWiring.h"
 #include "app/wiring/AudioWiring.h"
 #include "app/wiring/CoversWiring.h"
+#include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
 
 namespace Tovrenix::Melodrift {
 
-void LoadBootScene(const LaunchOptions&) {
+void LoadBootScene(const LaunchOptions& options) {
     // Start-up's own messages need texts before any table has been downloaded.
     Localization::Instance().LoadCSV(App().LoadResource("Localization").value_or(""));
     RegisterScenes();
@@ -19,6 +20,7 @@ void LoadBootScene(const LaunchOptions&) {
     WireAnalytics();
     WireAudio();
     WireCovers();
+    WireServices(options);
     App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
 }
 

@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::string dataDir;
     std::string settingsFile;
     std::optional<PixelSize> size;
+    /// The notification whose tap launched the game.
+    std::optional<int> openNotification;
 };
 
 /// The exit code for a bad flag, folder or settings file.

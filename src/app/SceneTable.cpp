@@ -7,6 +7,8 @@
 #include "kit/dialogs/DialogInput.h"
 #include "kit/dialogs/MessageBoxController.h"
 #include "kit/dialogs/MessageInviteFriends.h"
+#include "services/promotion/CrossPromotionPopup.h"
+#include "services/shop/InAppPurchasePopUp.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -22,6 +24,8 @@ void RegisterScenes() {
     Register<SSRootAutoDestroy>(Scenes::SSEmpty);
     Register<LoadingSceneController>(Scenes::Loading);
     Register<SplashScreenController>(Scenes::SplashScreen);
+    Register<InAppPurchasePopUp>(Scenes::IAP);
+    Register<CrossPromotionPopup>(Scenes::CrossPromotionPopup);
     Register<MessageBoxController>(Scenes::MessageBoxPopup);
     Register<MessageInviteFriends>(Scenes::MessageInviteFriends);
     Register<DialogInput>(Scenes::DialogInput);

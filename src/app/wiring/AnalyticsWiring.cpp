@@ -7,6 +7,7 @@
 #include "core/scenes/SceneManager.h"
 #include "engine/scene/Stage.h"
 #include "profile/ProfileHelper.h"
+#include "profile/ProfileHelper.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -16,6 +17,11 @@ void WireAnalytics() {
     FirebaseHelper::Instance();
 
     AnalyticsHelper& analytics = AnalyticsHelper::Instance();
+    analytics.context.player = [] {
+        const ProfileHelper& profile = ProfileHelper::Instance();
+        return AnalyticsContext::Player{profile.PlaySongCount(), profile.CurrentDiamond()};
+    };
+
     SceneManager& router = SceneManager::Instance();
     router.onOpenScene.Connect(&analytics, &AnalyticsHelper::LogOpenScene);
     router.onRatingPrompt.Connect(&analytics, &AnalyticsHelper::LogRatingPopupShow);

@@ -35,7 +35,8 @@ std::variant<LaunchOptions, int> ParseCommandLine(int argc, const char* const* a
     cli.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size")
         ->type_name("WxH");
-    cli.add_option("--open-notification", options.openNotification, "Start as if this notification was tapped")
+    cli.add_option("--open-notification", options.openNotification,
+                   "Start as if this notification was tapped")
         ->type_name("ID");
     try {
         cli.parse(argc, argv);

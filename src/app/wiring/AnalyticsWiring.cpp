@@ -7,7 +7,6 @@
 #include "core/scenes/SceneManager.h"
 #include "engine/scene/Stage.h"
 #include "profile/ProfileHelper.h"
-#include "profile/ProfileHelper.h"
 
 namespace Tovrenix::Melodrift {
 

@@ -31,7 +31,8 @@ NotificationSchedule::NotificationSchedule() : path(fmt::format("{}/{}", App().d
 
 void NotificationSchedule::Open(int notificationId) {
     for (const Entry& entry : entries)
-        if (entry.notification.notification_id == notificationId) launchData = ToJson(entry.notification).Dump();
+        if (entry.notification.notification_id == notificationId)
+            launchData = ToJson(entry.notification).Dump();
     CancelNotification(notificationId);
     if (notificationId >= 1 && notificationId <= LastFirstGenerationId)
         clickedPnId = notificationId;
@@ -44,11 +45,14 @@ void NotificationSchedule::RegisterNotification(const TovNotificationData& data)
     const DateTime due = App().clock.UtcNow().AddSeconds(static_cast<double>(data.after_second));
     entries.push_back({due.Seconds(), data});
     changed = true;
-    if (logs) Log::Info("Notification {} is due at {}", data.notification_id, App().clock.ToLocal(due).ToText());
+    if (logs)
+        Log::Info("Notification {} is due at {}", data.notification_id, App().clock.ToLocal(due).ToText());
 }
 
 void NotificationSchedule::CancelNotification(int notificationId) {
-    changed |= std::erase_if(entries, [&](const Entry& entry) { return entry.notification.notification_id == notificationId; }) > 0;
+    changed |= std::erase_if(entries, [&](const Entry& entry) {
+                   return entry.notification.notification_id == notificationId;
+               }) > 0;
 }
 
 void NotificationSchedule::ClearAllShowingNotification() {

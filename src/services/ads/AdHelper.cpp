@@ -23,8 +23,9 @@ constexpr const char* RewardTypeNames[] = {"Ruby", "Life", "Continue", "Multiply
 void ReportFailure(const std::string& reason, NoParamCallback onConfirmed) {
     AnalyticsHelper::Instance().LogRewardVideoFailed(reason);
     SceneManager::Instance().OpenPopup(
-        Scenes::MessageBoxPopup, MessageBoxDataModel(Text::Key("pu_rewardloadfailed_title"),
-                                                     Text::Key("pu_rewardloadfailed_btn_ok"), std::move(onConfirmed)));
+        Scenes::MessageBoxPopup,
+        MessageBoxDataModel(Text::Key("pu_rewardloadfailed_title"), Text::Key("pu_rewardloadfailed_btn_ok"),
+                            std::move(onConfirmed)));
 }
 
 void ReportWatched(const std::string& provider) {

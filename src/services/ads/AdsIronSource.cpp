@@ -26,7 +26,8 @@ void AdsIronSource::Initialize() {
         Log::Info("Ads - IronSource Advertiser Id : {}", network.AdvertiserId());
         Log::Info("Ads - IronSource validateIntegration");
         Log::Info("Ads - IronSource Init");
-        network.Init(DeploymentSettings::Instance().Get("adNetworkAppKey"), GameManager::Instance().DeviceID());
+        network.Init(DeploymentSettings::Instance().Get("adNetworkAppKey"),
+                     GameManager::Instance().DeviceID());
         OnEnabled();
     });
     OnInitialized.Emit();
@@ -55,7 +56,8 @@ void AdsIronSource::OnEnabled() {
 }
 
 void AdsIronSource::ShowRewardVideo() {
-    if (!IsRewardVideoAvailable() || !Attempt([this] { network.ShowRewardedVideo(); })) OnRewardVideoFailed.Emit();
+    if (!IsRewardVideoAvailable() || !Attempt([this] { network.ShowRewardedVideo(); }))
+        OnRewardVideoFailed.Emit();
 }
 
 void AdsIronSource::OnApplicationPaused(bool isPaused) {

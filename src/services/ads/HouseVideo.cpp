@@ -21,7 +21,9 @@ void HouseVideo::OnEnable() {
     ui.screen.FadeTo(1, Theme::Quick);
     Motion::PopIn(ui.pitch, Theme::Smooth);
     ShowProgress(0);
-    Animate(Length, [this](float share) { ShowProgress(share); }).WithEase(Ease::Linear).OnComplete([this] { End(true); });
+    Animate(Length, [this](float share) { ShowProgress(share); }).WithEase(Ease::Linear).OnComplete([this] {
+        End(true);
+    });
 }
 
 void HouseVideo::ShowProgress(float share) {

@@ -43,10 +43,12 @@ void GeoLocationManager::Initialize() {
     const std::string address = LookupAddress();
     isLoaded = !Network::IsReachable(address);
     if (isLoaded) return;
-    HttpClient::Instance().Send({.url = address, .stallSeconds = TimeOutSeconds}, lookup.Guard([this](const HttpResponse& answer) {
-        OnCompletedRequest(answer.error.empty(), answer.error.empty() ? answer.body : answer.error);
-    }));
-    App().timing.After(lookup, RealSeconds(TimeOutSeconds), [this] { OnCompletedRequest(false, "Request timed out"); });
+    HttpClient::Instance().Send(
+        {.url = address, .stallSeconds = TimeOutSeconds}, lookup.Guard([this](const HttpResponse& answer) {
+            OnCompletedRequest(answer.error.empty(), answer.error.empty() ? answer.body : answer.error);
+        }));
+    App().timing.After(lookup, RealSeconds(TimeOutSeconds),
+                       [this] { OnCompletedRequest(false, "Request timed out"); });
 }
 
 void GeoLocationManager::OnCompletedRequest(bool succeeded, const std::string& text) {
@@ -59,7 +61,8 @@ void GeoLocationManager::OnCompletedRequest(bool succeeded, const std::string& t
         Log::Info("[Location] Downloaded geolocation info: {}", text);
     } else {
         countryCode = ReadOrEmpty(GetLocalLocation());
-        Log::Info("[Location] Failed to parse downloaded geolocation info. Take the local one instead: {}", text);
+        Log::Info("[Location] Failed to parse downloaded geolocation info. Take the local one instead: {}",
+                  text);
     }
 }
 

@@ -47,12 +47,14 @@ std::vector<Push::TovNotificationData> Week(int testGroup, bool hasFreeSong, Dat
     const int songKind = hasFreeSong ? PUSH_UNLOCK_NEW_SONG : PUSH_ENJOY_PIANO_MUSIC;
     std::vector<Push::TovNotificationData> week;
     for (int day = 1; day <= Days; ++day)
-        week.push_back(MessageOf(day % 2 == testGroup ? PUSH_COMBACK_REWARD : songKind, day, localNow.Split()));
+        week.push_back(
+            MessageOf(day % 2 == testGroup ? PUSH_COMBACK_REWARD : songKind, day, localNow.Split()));
     return week;
 }
 
 int PromisedDiamonds(int notificationId) {
-    const bool isReward = notificationId > PUSH_COMBACK_REWARD && notificationId <= PUSH_COMBACK_REWARD + Days;
+    const bool isReward =
+        notificationId > PUSH_COMBACK_REWARD && notificationId <= PUSH_COMBACK_REWARD + Days;
     return isReward ? DiamondsByDay[notificationId - PUSH_COMBACK_REWARD - 1] : 0;
 }
 

@@ -23,7 +23,8 @@ int CheckPnClicked() {
     if (id != PN::FREE_SONG_PN_ID) return id;
     PlayerPrefs::Instance().SetInt(NotificationManager::FREE_SONG_PN_CLICKED, 1);
     SceneManager& router = SceneManager::Instance();
-    if (router.CurrentScene != Scenes::MainGame && RestartFreeSong()) router.OpenPopup(Scenes::DailyFreeSongPopup);
+    if (router.CurrentScene != Scenes::MainGame && RestartFreeSong())
+        router.OpenPopup(Scenes::DailyFreeSongPopup);
     return id;
 }
 

@@ -18,7 +18,8 @@ void AppendWords(std::string& bytes, std::initializer_list<int> words) {
 
 std::vector<int> ToWords(std::string_view bytes) {
     std::vector<int> words(bytes.size() / 4);
-    for (std::size_t i = 0; i < words.size() * 4; ++i) words[i / 4] |= static_cast<std::uint8_t>(bytes[i]) << i % 4 * 8;
+    for (std::size_t i = 0; i < words.size() * 4; ++i)
+        words[i / 4] |= static_cast<std::uint8_t>(bytes[i]) << i % 4 * 8;
     return words;
 }
 
@@ -32,13 +33,17 @@ int PN::TimesShown(int now) const {
 }
 
 PNDB PNDB::Create(int now) {
-    return {.pns = {{PN::FULL_LIFE_PN_ID}, {PN::FREE_SONG_PN_ID}, {PN::DISCOUNT_SONG_PN_ID}, {PN::OFFLINE_PN_ID}}, .timeCreatedSSE = now};
+    return {
+        .pns = {{PN::FULL_LIFE_PN_ID}, {PN::FREE_SONG_PN_ID}, {PN::DISCOUNT_SONG_PN_ID}, {PN::OFFLINE_PN_ID}},
+        .timeCreatedSSE = now};
 }
 
 std::string PNDB::Serialize() const {
     std::string bytes(Magic);
-    AppendWords(bytes, {static_cast<int>(scheduleType), dailyScheduleHour, timeCreatedSSE, freePnClicked, offlineOnScheduled});
-    for (const PN& pn : pns) AppendWords(bytes, {pn.id, pn.targetTimeSSE, pn.scheduleTimeSSE, pn.count, pn.scheduled});
+    AppendWords(bytes, {static_cast<int>(scheduleType), dailyScheduleHour, timeCreatedSSE, freePnClicked,
+                        offlineOnScheduled});
+    for (const PN& pn : pns)
+        AppendWords(bytes, {pn.id, pn.targetTimeSSE, pn.scheduleTimeSSE, pn.count, pn.scheduled});
     return bytes;
 }
 

@@ -32,7 +32,8 @@ void CancelAllLocalPush() {
     NotificationBase& device = NotificationBase::Instance();
     for (const int kind : {PUSH_UNLOCK_NEW_SONG, PUSH_ENJOY_PIANO_MUSIC, PUSH_COMBACK_REWARD})
         for (int day = 1; day <= Days; ++day) device.CancelNotification(kind + day);
-    for (const int id : {PN::FULL_LIFE_PN_ID, PN::FREE_SONG_PN_ID, PN::DISCOUNT_SONG_PN_ID}) device.CancelNotification(id);
+    for (const int id : {PN::FULL_LIFE_PN_ID, PN::FREE_SONG_PN_ID, PN::DISCOUNT_SONG_PN_ID})
+        device.CancelNotification(id);
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ void PushLocalNotification::OnAppResume() {
 void PushLocalNotification::InitAllPushNotification() const {
     // The daily reward starts after the configuration and the catalogue.
     if (!DailyRewardManager::Instance().Initialized()) return;
-    const bool hasFreeSong = std::ranges::any_of(GameManager::Instance().StoreData().listNormalSongs, [](const SongPtr& song) {
-        return SongManager::Instance().IsUnlockButNotPlay(song);
-    });
+    const bool hasFreeSong = std::ranges::any_of(
+        GameManager::Instance().StoreData().listNormalSongs,
+        [](const SongPtr& song) { return SongManager::Instance().IsUnlockButNotPlay(song); });
     for (const auto& message : ComebackMessages::Week(pushUserType, hasFreeSong, App().clock.LocalNow())) {
         Log::Error("SetPushNotification: {} : {}", message.notification_id, message.after_second);
         NotificationBase::Instance().RegisterNotification(message);
@@ -77,7 +78,8 @@ void PushLocalNotification::OpenFromPushCallBack(const std::string& json) {
     if (!opened) return Log::Error("The opened notification cannot be read");
     if (opened->type <= Push::TovNotificationType::NONE || opened->extra_info.empty()) return;
     // Any app can forge launch data, so the amount in its payload is not believed.
-    if (const int diamonds = ComebackMessages::PromisedDiamonds(opened->notification_id)) StartRoutine(PayOnceLoaded(diamonds));
+    if (const int diamonds = ComebackMessages::PromisedDiamonds(opened->notification_id))
+        StartRoutine(PayOnceLoaded(diamonds));
 }
 
 Routine PushLocalNotification::PayOnceLoaded(int diamonds) {

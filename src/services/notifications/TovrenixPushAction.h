@@ -10,7 +10,8 @@ namespace Tovrenix::Push {
 class TovrenixPushAction : public Melodrift::Singleton<TovrenixPushAction> {
 public:
     TovrenixPushAction() {
-        NotificationBase::Instance().onOpenFromNotification.Connect(this, &TovrenixPushAction::OnOpenFromNotification);
+        NotificationBase::Instance().onOpenFromNotification.Connect(
+            this, &TovrenixPushAction::OnOpenFromNotification);
     }
 
     void CheckFirstTimeAppLauchFrom() {

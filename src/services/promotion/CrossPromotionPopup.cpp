@@ -16,8 +16,10 @@ void ShowBanners(PopupFrame& frame, const std::vector<CrossPromotion>& items) {
     auto& scrollView = frame.body.Add<ScrollView>(Place::Fill(), "promotions", Axis::Vertical);
     auto& grid = scrollView.Content().Add<Table>(Place::TopBand(0), Axis::Vertical, Theme::Gap);
     for (std::size_t i = 0; i < items.size(); ++i)
-        grid.Add<CrossPromotionButton>(Place::TopBand(CrossPromotionButton::Height), items[i], Theme::Accents[i % std::size(Theme::Accents)]);
-    frame.SetBodyHeight(std::min(items.size() * (CrossPromotionButton::Height + Theme::Gap) - Theme::Gap, MaxListHeight));
+        grid.Add<CrossPromotionButton>(Place::TopBand(CrossPromotionButton::Height), items[i],
+                                       Theme::Accents[i % std::size(Theme::Accents)]);
+    frame.SetBodyHeight(
+        std::min(items.size() * (CrossPromotionButton::Height + Theme::Gap) - Theme::Gap, MaxListHeight));
 }
 
 }  // namespace
@@ -27,7 +29,8 @@ CrossPromotionPopup::CrossPromotionPopup() {
     if (const auto& items = CrossPromotionManager::Instance().Items(); !items.empty())
         ShowBanners(frame, items);
     else
-        frame.body.Add<EmptyState>(Place::Top(EmptyState::DefaultSize, {0, Theme::Gap}), "videogame_asset", Text::Key("promotion_empty"));
+        frame.body.Add<EmptyState>(Place::Top(EmptyState::DefaultSize, {0, Theme::Gap}), "videogame_asset",
+                                   Text::Key("promotion_empty"));
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -13,7 +13,8 @@ constexpr const char* SizeNames[] = {"Small", "Medium", "BIG"};
 
 Node& AddPicture(Node& row, const DiamondPack& pack) {
     auto& picture = row.Add(Place::Left({230, 230}, {16, 0}));
-    picture.Add<Sprite>(Place::Centre({340, 340}), "glow", Theme::Aqua.WithAlpha(0.16f + 0.1f * pack.Index()));
+    picture.Add<Sprite>(Place::Centre({340, 340}), "glow",
+                        Theme::Aqua.WithAlpha(0.16f + 0.1f * pack.Index()));
     picture.Add<Sprite>(Place::Fill(), pack.art);
     return picture;
 }
@@ -35,10 +36,13 @@ PillButton::Kind ButtonKind(const DiamondPack& pack) {
 DiamondIAPItem::DiamondIAPItem(const DiamondPack& pack)
     : picture(AddPicture(*this, pack)),
       pack(pack),
-      lblQuantityDiamond(Add<Label>(Place::Inset(270, 36, 290, 118), "", Theme::Title.With(&TextStyle::size, 76.f).Left())),
+      lblQuantityDiamond(
+          Add<Label>(Place::Inset(270, 36, 290, 118), "", Theme::Title.With(&TextStyle::size, 76.f).Left())),
       lblDouble(AddDoubleBadge(*this)),
-      buyButton(Add<PillButton>(Place::Right({250, Theme::SmallButtonHeight}, {28, 0}), pack.name, ButtonKind(pack), pack.listPrice)) {
-    Add<Label>(Place::Inset(270, 134, 290, 20), Text::Key(std::string("shop_") + pack.name), Theme::Caption.Left().Top().Wrapped());
+      buyButton(Add<PillButton>(Place::Right({250, Theme::SmallButtonHeight}, {28, 0}), pack.name,
+                                ButtonKind(pack), pack.listPrice)) {
+    Add<Label>(Place::Inset(270, 134, 290, 20), Text::Key(std::string("shop_") + pack.name),
+               Theme::Caption.Left().Top().Wrapped());
     buyButton.onClick.Connect(this, &DiamondIAPItem::BuyDiamond);
 }
 

@@ -28,12 +28,13 @@ struct DiamondPack {
 };
 
 inline constexpr std::array<DiamondPack, 3> DiamondPacks{{
-    {StorePackage::SmallDiamond, "SmallDiamond", "tier1DiamondPackage", "melodrift2.iap.diamondpackage.tier1", 200,
-     "$1.99", "Small Diamond Package", "tokenDiamondPack1", "Product3", "shop/pack_small"},
-    {StorePackage::MediumDiamond, "MediumDiamond", "tier2DiamondPackage", "melodrift2.iap.diamondpackage.tier2", 450,
-     "$3.99", "Diamond Package", "tokenDiamondPack2", "Produc4t", "shop/pack_medium"},
-    {StorePackage::BigDiamond, "BigDiamond", "tier3DiamondPackage", "melodrift2.iap.diamondpackage.tier3", 900,
-     "$6.99", "Big Diamond Package", "tokenDiamondPack3", "Product5", "shop/pack_big"},
+    {StorePackage::SmallDiamond, "SmallDiamond", "tier1DiamondPackage", "melodrift2.iap.diamondpackage.tier1",
+     200, "$1.99", "Small Diamond Package", "tokenDiamondPack1", "Product3", "shop/pack_small"},
+    {StorePackage::MediumDiamond, "MediumDiamond", "tier2DiamondPackage",
+     "melodrift2.iap.diamondpackage.tier2", 450, "$3.99", "Diamond Package", "tokenDiamondPack2", "Produc4t",
+     "shop/pack_medium"},
+    {StorePackage::BigDiamond, "BigDiamond", "tier3DiamondPackage", "melodrift2.iap.diamondpackage.tier3",
+     900, "$6.99", "Big Diamond Package", "tokenDiamondPack3", "Product5", "shop/pack_big"},
 }};
 
 constexpr const DiamondPack& PackOf(StorePackage package) {

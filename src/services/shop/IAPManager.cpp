@@ -16,7 +16,8 @@ constexpr double SaveRetrySeconds = 2;
 
 void Pay(const DiamondPack& pack) {
     const GameConfigModel& config = GameConfigs();
-    const int diamonds = pack.Index() < config.iap_values.size() ? config.iap_values[pack.Index()] : pack.defaultDiamonds;
+    const int diamonds =
+        pack.Index() < config.iap_values.size() ? config.iap_values[pack.Index()] : pack.defaultDiamonds;
     const std::int64_t amount = std::int64_t{diamonds} * (config.iapBonusEnabled ? 2 : 1);
     ProfileHelper::Instance().AddDiamonds(static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)));
     MessageBus::Annouce({MessageBusType::ProductPurchased, pack.package});
@@ -25,7 +26,8 @@ void Pay(const DiamondPack& pack) {
 void Attribute(const Product& product) {
     const std::string& id = product.definition.id;
     const EventParameter currency{"af_currency", product.isoCurrencyCode};
-    Attribution::TrackEvent("af_purchase", {{"af_content_id", id}, currency, {"af_revenue", product.localizedPrice}});
+    Attribution::TrackEvent("af_purchase",
+                            {{"af_content_id", id}, currency, {"af_revenue", product.localizedPrice}});
     Attribution::TrackToken("tokenPurchase");
     const std::string lowerId = Strings::ToLower(id);
     Attribution::TrackEvent(lowerId, {currency});
@@ -49,7 +51,8 @@ void IAPManager::Initialize() {
     App().onSuspended.Connect(this, &IAPManager::Settle);
 
     std::vector<ProductDefinition> consumables;
-    for (const DiamondPack& pack : DiamondPacks) consumables.push_back({pack.productId, pack.storeSpecificId});
+    for (const DiamondPack& pack : DiamondPacks)
+        consumables.push_back({pack.productId, pack.storeSpecificId});
     store->Initialize(consumables);
 }
 
@@ -67,7 +70,9 @@ void IAPManager::BuyProductID(const std::string& productId) {
     if (!initialized) return Log::Info("BuyProductID FAIL. Not initialized.");
     const Product* product = store->FindProduct(productId);
     if (!product || !product->availableToPurchase)
-        return Log::Info("BuyProductID: FAIL. Not purchasing {0}, either is not found or is not available for purchase", productId);
+        return Log::Info(
+            "BuyProductID: FAIL. Not purchasing {0}, either is not found or is not available for purchase",
+            productId);
 
     Log::Info("Purchasing product asynchronously: '{0}'", productId);
     purchasing = productId;
@@ -87,7 +92,8 @@ void IAPManager::EndPurchase(const std::string& productId) {
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, const std::string& reason) {
-    const std::string text = fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.definition.storeSpecificId, reason);
+    const std::string text = fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
+                                         product.definition.storeSpecificId, reason);
     Log::Info("{}", text);
     MessageBus::Annouce({MessageBusType::PurchaseFailed, text});
     EndPurchase(product.definition.id);
@@ -127,7 +133,8 @@ void IAPManager::Settle() {
         nextSaveAt = now + SaveRetrySeconds;
     }
     if (!profile.isLocalDataSaved) return;
-    for (const Delivery& delivery : std::exchange(deliveries, {})) store->ConfirmPendingPurchase(delivery.transactionId);
+    for (const Delivery& delivery : std::exchange(deliveries, {}))
+        store->ConfirmPendingPurchase(delivery.transactionId);
 }
 
 }  // namespace Tovrenix::Melodrift

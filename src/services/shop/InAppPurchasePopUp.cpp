@@ -60,7 +60,8 @@ void InAppPurchasePopUp::OnEnableFS() {
 
 void InAppPurchasePopUp::ShowVideoAds() {
     AnalyticsHelper::Instance().LogRewardVideoButtonClicked(AnalyticsPlace, "");
-    AdHelper::Instance().ShowRewardVideo(RewardType::Ruby, Guard([this] { PlayDiamondEffect(ui.videoReward, FlyingDiamonds); }));
+    AdHelper::Instance().ShowRewardVideo(
+        RewardType::Ruby, Guard([this] { PlayDiamondEffect(ui.videoReward, FlyingDiamonds); }));
 }
 
 void InAppPurchasePopUp::OnProductPurchased(const Message& message) {
@@ -73,7 +74,8 @@ void InAppPurchasePopUp::OnProductPurchased(const Message& message) {
 }
 
 void InAppPurchasePopUp::PlayDiamondEffect(const Node& from, int diamonds) {
-    Motion::FlyRewards("diamond", diamonds, from.CanvasBounds().Centre(), ui.balance.picture.CanvasBounds().Centre(),
+    Motion::FlyRewards("diamond", diamonds, from.CanvasBounds().Centre(),
+                       ui.balance.picture.CanvasBounds().Centre(),
                        Guard([this] { Motion::Punch(ui.balance); }));
 }
 

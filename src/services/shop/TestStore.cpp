@@ -18,7 +18,8 @@ void TestStore::Initialize(const std::vector<ProductDefinition>& consumables) {
         products.push_back({definition, pack != nullptr, pack ? pack->listPrice : "", "USD"});
     }
     if (FileUtilities::IsFileExist(FileName))
-        unconfirmed = FileUtilities::DeserializeObjectFromFile<std::vector<Order>>(FileName, "").value_or(std::vector<Order>());
+        unconfirmed = FileUtilities::DeserializeObjectFromFile<std::vector<Order>>(FileName, "")
+                          .value_or(std::vector<Order>());
 
     onInitialized.Emit();
     for (const Order& order : std::vector(unconfirmed)) Deliver(order);
@@ -31,14 +32,16 @@ const Product* TestStore::FindProduct(const std::string& id) const {
 }
 
 void TestStore::InitiatePurchase(const Product& product) {
-    auto& sheet = App().stage.Root().Add<TestStoreSheet>(Place::Fill(), *FindPack(product.definition.id), product.localizedPrice);
+    auto& sheet = App().stage.Root().Add<TestStoreSheet>(Place::Fill(), *FindPack(product.definition.id),
+                                                         product.localizedPrice);
     sheet.onAnswered.Connect(*this, [this, product](bool buy) {
         buy ? Charge(product) : onPurchaseFailed.Emit(product, "UserCancelled");
     });
 }
 
 void TestStore::Charge(const Product& product) {
-    const Order order{fmt::format("{}-{:x}", App().clock.UtcNow().milliseconds, App().random.Next()), product.definition.id};
+    const Order order{fmt::format("{}-{:x}", App().clock.UtcNow().milliseconds, App().random.Next()),
+                      product.definition.id};
     unconfirmed.push_back(order);
     if (Save()) return Deliver(order);
     // An order that could not be delivered again is not taken.

@@ -17,27 +17,33 @@ constexpr float Overhang = 80;
 
 TestStoreSheet::TestStoreSheet(const DiamondPack& pack, const std::string& price)
     : Camera(SSSceneLayers::AboveLoadingDepth),
-      sheet(Add<Panel>(Place::Bottom({Theme::ScreenWidth, SheetHeight + Overhang}, {0, -Overhang}), Fill(Theme::Deep, Theme::Ink), 64)) {
+      sheet(Add<Panel>(Place::Bottom({Theme::ScreenWidth, SheetHeight + Overhang}, {0, -Overhang}),
+                       Fill(Theme::Deep, Theme::Ink), 64)) {
     using Kind = PillButton::Kind;
     name = "TestStore";
     touchable = true;
-    auto& body = sheet.Add(Place::Inset(Theme::Margin, Theme::Margin, Theme::Margin, Theme::Margin + Overhang));
+    auto& body =
+        sheet.Add(Place::Inset(Theme::Margin, Theme::Margin, Theme::Margin, Theme::Margin + Overhang));
 
     body.Add<Icon>(Place::TopLeft({80, 80}, {8, 10}), "store", Theme::Mint);
     body.Add<Label>(Place::TopLeft({840, 100}, {112, 0}), Text::Key("store_title"), Theme::Title.Left());
 
     auto& item = body.Add<Card>(Place::TopBand(290, 136));
     item.Add<Sprite>(Place::Left({250, 250}, {30, 0}), pack.art);
-    item.Add<Label>(Place::Inset(320, 56, 36, 164), Text::Key(std::string("shop_") + pack.name), Theme::Heading.Left());
+    item.Add<Label>(Place::Inset(320, 56, 36, 164), Text::Key(std::string("shop_") + pack.name),
+                    Theme::Heading.Left());
     item.Add<Label>(Place::Inset(320, 134, 36, 60), price, Theme::Title.Left().Colored(Theme::Aqua).Plain());
 
     auto& notice = body.Add(Place::TopBand(190, 450));
     notice.Add<Icon>(Place::Left({64, 64}, {16, 0}), "info_outline", Theme::Muted);
-    notice.Add<Label>(Place::Inset(112, 0, 0, 0), Text::Key("store_stand_in"), Theme::Body.Colored(Theme::Muted).Left().Wrapped());
+    notice.Add<Label>(Place::Inset(112, 0, 0, 0), Text::Key("store_stand_in"),
+                      Theme::Body.Colored(Theme::Muted).Left().Wrapped());
 
-    body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight, Theme::SmallButtonHeight + Theme::Gap), "buy", Kind::Primary, Text::Key("store_buy"), "check")
+    body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight, Theme::SmallButtonHeight + Theme::Gap), "buy",
+                         Kind::Primary, Text::Key("store_buy"), "check")
         .onClick.Connect(*this, [this] { Answer(true); });
-    body.Add<PillButton>(Place::BottomBand(Theme::SmallButtonHeight), "cancel", Kind::Secondary, Text::Key("cancel"))
+    body.Add<PillButton>(Place::BottomBand(Theme::SmallButtonHeight), "cancel", Kind::Secondary,
+                         Text::Key("cancel"))
         .onClick.Connect(*this, [this] { Answer(false); });
 }
 

@@ -1,0 +1,7 @@
+'use strict';
+
+function readSongIds() {
+  return [1];
+}
+
+module.exports = { readSongIds };

@@ -9,6 +9,7 @@
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
+#include "app/wiring/PauseWiring.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -21,6 +22,7 @@ void LoadBootScene(const LaunchOptions& options) {
     WireAudio();
     WireCovers();
     WireServices(options);
+    WirePause();
     App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
 }
 

@@ -12,8 +12,7 @@ namespace {
 class Dialogs : public testing::Test {
 protected:
     Dialogs() {
-        game.Launch();
-        game.Wait(3);
+        game.LaunchAndStayOnSplash();
     }
 
     void Open(Scenes dialog, std::any payload) {

@@ -8,11 +8,20 @@
 
 namespace Tovrenix::Melodrift {
 
+struct GameConfigModel;
+
 /// The real game in a sandbox. Prepare its files and settings, then `Launch` it.
 class TestGame : public Sandbox {
 public:
     /// Loads the boot scene and runs the first frame.
     void Launch();
+    /// Launches as a player who has finished onboarding, and runs until the home screen has opened. Popups
+    /// that greet the player may be in front of it.
+    void LaunchToHome();
+    /// Runs all of start-up, but stays on the splash screen: a quiet stage on which to open one scene.
+    void LaunchAndStayOnSplash();
+    /// Marks onboarding as finished. Call it before the launch.
+    void SkipOnBoarding();
     /// Quits in good order, and launches again on the same data folder.
     void Restart();
 
@@ -23,9 +32,14 @@ public:
 
     /// Deployment settings to override at each launch.
     std::map<std::string, std::string> settings;
+    /// Changes the configuration at each launch, as if a newer one had been downloaded on an earlier run.
+    std::function<void(GameConfigModel&)> configure;
     LaunchOptions options;
     /// Runs before each launch, in the new application: the place to provide stand-ins.
     std::function<void()> beforeLaunch;
+
+private:
+    void RunStartUpUntil(const Condition& done);
 };
 
 }  // namespace Tovrenix::Melodrift

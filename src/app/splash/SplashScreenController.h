@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/splash/SplashScreenLayout.h"
+#include "app/startup/GameInitializer.h"
 #include "core/scenes/SSController.h"
 
 namespace Tovrenix::Melodrift {
@@ -21,8 +22,11 @@ public:
 
 private:
     void OnRetry();
+    void EnterGame();
+    void StartGame();
 
     SplashScreenLayout ui = SplashScreenLayout::Build(*this);
+    GameInitializer& gameInit = Add<GameInitializer>({});
 };
 
 }  // namespace Tovrenix::Melodrift

@@ -5,7 +5,6 @@
 #include "core/Utils.h"
 #include "core/data/SavedCopies.h"
 #include "core/data/StoreTable.h"
-#include "core/files/FileUtilities.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SystemHelper.h"
 
@@ -34,22 +33,24 @@ bool GameManager::IsOnBoardingDone() {
 }
 
 void GameManager::LoadLocalGameData() {
-    const auto saved = FileUtilities::DeserializeObjectFromFile<GameDataModel>(
-        SavedCopies::GAME_STATE_DATA_FILE, FileUtilities::LocalFilePassword());
+    const auto saved = SavedCopies::Load<GameDataModel>(SavedCopies::GAME_STATE_DATA_FILE);
     if (!saved) UltilityExtensions::Print("No local game data found, creating new one...");
     gameData = saved.value_or(GameDataModel());
     ++gameData.numStart;
 }
 
 void GameManager::SaveGameData() const {
-    FileUtilities::SerializeObjectToFile(gameData, SavedCopies::GAME_STATE_DATA_FILE,
-                                         FileUtilities::LocalFilePassword());
+    SavedCopies::Save(gameData, SavedCopies::GAME_STATE_DATA_FILE);
 }
 
 bool GameManager::LoadBuiltinStoreData(std::string_view builtinStoreDataName) {
     storeData =
         ParseStoreData(App().LoadResource(builtinStoreDataName).value_or("")).value_or(StoreDataModel());
     return !storeData.listAllSongs.empty();
+}
+
+void GameManager::PlayMusicBackground() {
+    if (canPlayMusicBackground && IsOnBoardingDone()) MusicBackgoundSource.Play(Clips::Menu, true);
 }
 
 const GameConfigModel& GameConfigs() {

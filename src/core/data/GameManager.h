@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingletonMono.h"
+#include "core/audio/AudioSource.h"
 #include "core/data/ConfigUserLevel.h"
 #include "core/data/GameConfigModel.h"
 #include "core/data/GameVersionModel.h"
@@ -37,6 +38,15 @@ public:
     void SaveGameData() const;
     /// False when there is no such resource, or it holds no songs.
     bool LoadBuiltinStoreData(std::string_view builtinStoreDataName = "SongData");
+
+    /// Loops the menu's music, once onboarding is done and while `canPlayMusicBackground` is set.
+    void PlayMusicBackground();
+    void PauseMusicBackground() { MusicBackgoundSource.Pause(); }
+    void ResumeMusicBackground() { MusicBackgoundSource.Resume(); }
+    void StopMusicBackground() { MusicBackgoundSource.Stop(); }
+
+    AudioSource MusicBackgoundSource;
+    bool canPlayMusicBackground = true;
 
     GameConfigModel configs;
     /// False until start-up has chosen the configuration.

@@ -15,6 +15,8 @@
 #include "profile/ProfileHelper.h"
 #include "services/geo/GeoLocationManager.h"
 #include "songs/catalogue/SongManager.h"
+#include "services/ads/AdHelper.h"
+#include "services/shop/IAPManager.h"
 
 namespace Tovrenix::Melodrift::StartUpOrder {
 namespace {
@@ -54,10 +56,12 @@ void AfterConfiguration() {
     ABTestManager::Instance().ApplyOverrides(config);
     InitBackendClient(config);
     Attribution::StartNamedClient();
+    AdHelper::Instance().Initialize();
     AnalyticsHelper::Instance().Initialize();
     AnalyticsHelper::Instance().LogGameLaunch(GameManager::Instance().GameData().numStart);
     ABTestManager::Instance().LogInfo();
     CheckPushIds(config);
+    IAPManager::Instance().Initialize();
 }
 
 void AfterStoreData() {

@@ -12,10 +12,11 @@ double MillisecondsToEnterGame() {
     const TempFolder data;
     std::optional<ChildProcess> game;
     return 1000 * TimeOf([&] {
-        game.emplace(std::vector<std::string>{Paths::Build() + "/melodrift", "--data-dir", data.Path()},
-                     std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-        if (!game->WaitForOutput("Entering the game")) throw std::runtime_error(game->Output());
-    });
+               game.emplace(
+                   std::vector<std::string>{Paths::Build() + "/melodrift", "--data-dir", data.Path()},
+                   std::vector<std::string>{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+               if (!game->WaitForOutput("Entering the game")) throw std::runtime_error(game->Output());
+           });
 }
 
 const Figure startUp("startup_ms", "ms", 1000, [] {

@@ -35,7 +35,8 @@ int LoadOption(const std::string& name, Options options, const std::string& fire
 ABTestManager::ABTestManager()
     : LevelConfigOption(LoadOption(LEVEL_CONFIG_OPTION, LevelOptions, "AB_LevelConfig")),
       SongConfigOption(LoadOption(SONG_CONFIG_OPTION, SongOptions, "AB_SongConfig")),
-      InGameAchievementOption(LoadOption(IN_GAME_ACHIEVEMENT_OPTION, AchievementOptions, "AB_InGameAchievement")) {
+      InGameAchievementOption(
+          LoadOption(IN_GAME_ACHIEVEMENT_OPTION, AchievementOptions, "AB_InGameAchievement")) {
     PlayerPrefs::Instance().Save();
 }
 

@@ -5,11 +5,11 @@
 #include "app/wiring/AnalyticsWiring.h"
 #include "app/wiring/AudioWiring.h"
 #include "app/wiring/CoversWiring.h"
+#include "app/wiring/PauseWiring.h"
 #include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
-#include "app/wiring/PauseWiring.h"
 
 namespace Tovrenix::Melodrift {
 

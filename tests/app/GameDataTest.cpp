@@ -33,11 +33,14 @@ protected:
     }
 
     void Publish(int version) {
-        server.Serve("/versions", ToJson(GameVersionModel{version, version, version, version, version}).Dump());
+        server.Serve("/versions",
+                     ToJson(GameVersionModel{version, version, version, version, version}).Dump());
         server.Serve("/config", R"({"secondsPerLife":7,"PARSE_DOT_NET_KEY":"downloaded-key"})");
-        server.Serve(Songs,
-                     "ID,name,author,songURL,fileVersion,storeID,price,starsToUnlock,LvToUnlock,maxBPM,tickPerTile,"
-                     "speedModifier,category,speedPerStar,type,isRiredEraze\n7,Fresh,Us,,1,fresh,0,0,1,120,240,1,3,,0,0");
+        server.Serve(
+            Songs,
+            "ID,name,author,songURL,fileVersion,storeID,price,starsToUnlock,LvToUnlock,maxBPM,tickPerTile,"
+            "speedModifier,category,speedPerStar,type,isRiredEraze\n7,Fresh,Us,,1,fresh,0,0,1,120,240,1,3,,0,"
+            "0");
         server.Serve(Properties, *App().LoadResource("AchievementPropertyData") + "\n");
         server.Serve(Achievements, *App().LoadResource("AchievementData") + "\n");
         server.Serve(Texts, "KEY,English\nretry,Once more");
@@ -54,7 +57,8 @@ protected:
         std::string names;
         if (data.GameConfigs().secondsPerLife == 7) names += "config ";
         if (data.StoreData().listAllSongs.at(0)->name == "Fresh") names += "songs ";
-        if (SavedCopies::LoadText(SavedCopies::ACHIEVEMENT_DATA_FILE) != App().LoadResource("AchievementData"))
+        if (SavedCopies::LoadText(SavedCopies::ACHIEVEMENT_DATA_FILE) !=
+            App().LoadResource("AchievementData"))
             names += "achievements ";
         if (Localization::Instance().Get("retry") == "Once more") names += "texts ";
         if (data.configUserLevel.GetConfigUserByLevel(1)->RewardRuby == 77) names += "levels ";
@@ -91,7 +95,9 @@ TEST_F(GameData, TheBuiltInVersionsDownloadNothingElse) {
 
 TEST_F(GameData, ABadAnswerFallsBackAndIsNotCached) {
     using Reply = LoopbackServer::Reply;
-    const Reply faults[] = {{"oops", 500}, {""}, {"<html>a,b\nc,d</html>"},
+    const Reply faults[] = {{"oops", 500},
+                            {""},
+                            {"<html>a,b\nc,d</html>"},
                             {.body = "a,b\nc,d\ne,f\ng,h", .fault = Reply::Fault::CutOff}};
     for (const Reply& fault : faults) {
         for (const std::string& path : AllFiles) server.Answer(path, fault);

@@ -61,7 +61,8 @@ TEST(SplashScreen, AFirstRunWaitsOnTheRetryButtonUntilTheVersionsFileComes) {
     game.Press("retry");
     ASSERT_TRUE(game.WaitForOutside([&] { return server.Hits("/versions") == 2 && game.CanPress("retry"); }));
 
-    server.Serve("/versions", R"({"config":476,"store":422,"achievement":391,"localization":417,"configLevel":16})");
+    server.Serve("/versions",
+                 R"({"config":476,"store":422,"achievement":391,"localization":417,"configLevel":16})");
     game.Press("retry");
     ASSERT_TRUE(game.WaitForOutside([&] { return game.FrontScene() == GetName(Scenes::OnBoarding); }));
     EXPECT_EQ(server.Requests().size(), 3u);
@@ -70,8 +71,10 @@ TEST(SplashScreen, AFirstRunWaitsOnTheRetryButtonUntilTheVersionsFileComes) {
 
 TEST(SplashScreen, ARetryLeavesStepsAloneThatAreUnderWay) {
     LoopbackServer server;
-    server.Serve("/versions", R"({"config":476,"store":423,"achievement":391,"localization":417,"configLevel":17})");
-    server.Answer("/md201/ConfigGeneral/Songdata_2018Mar2.csv", {.fault = LoopbackServer::Reply::Fault::Stall});
+    server.Serve("/versions",
+                 R"({"config":476,"store":423,"achievement":391,"localization":417,"configLevel":17})");
+    server.Answer("/md201/ConfigGeneral/Songdata_2018Mar2.csv",
+                  {.fault = LoopbackServer::Reply::Fault::Stall});
     TestGame game;
     game.settings = {{"gameVersionURL", server.Url("/versions")}, {"contentServerURL", server.Url()}};
     game.Launch();
@@ -89,7 +92,9 @@ TEST(SplashScreen, ARetryLeavesStepsAloneThatAreUnderWay) {
 TEST(SplashScreen, AnUpdatePromptHoldsTheGameUp) {
     for (const bool mandatory : {false, true}) {
         TestGame game;
-        game.configure = [&](GameConfigModel& config) { config.updatePrompt = mandatory ? "mandatory" : "optional"; };
+        game.configure = [&](GameConfigModel& config) {
+            config.updatePrompt = mandatory ? "mandatory" : "optional";
+        };
         game.SkipOnBoarding();
         game.Launch();
         game.WaitFor(Scenes::UpdatePopup);

@@ -63,7 +63,8 @@ TEST_F(Downloads, AFailureIsReportedAndNothingIsCached) {
     const std::string secret = "file://" + sandbox.dataFolder.Write("secret", "private");
     server.Answer("/cut", {.body = "half of this is missing", .fault = Fault::CutOff});
     server.Answer("/moved", {.status = 302, .headers = "Location: " + secret + "\r\n"});
-    for (const std::string& url : {server.Url("/missing"), server.Url("/cut"), server.Url("/moved"), secret, std::string()}) {
+    for (const std::string& url :
+         {server.Url("/missing"), server.Url("/cut"), server.Url("/moved"), secret, std::string()}) {
         EXPECT_TRUE(Fetch(url).starts_with("failed: ")) << url;
         EXPECT_EQ(AssetDownloader::Instance().GetAssetVersion(url), -1) << url;
     }
@@ -85,10 +86,12 @@ TEST_F(Downloads, OnlyAStallTimesOut) {
 
 TEST_F(Downloads, AnUntrustedCertificateIsRefused) {
     const TempFolder keys;
-    ChildProcess make({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
-                       "subjectAltName=IP:127.0.0.1", "-keyout", keys / "key", "-out", keys / "cert"});
+    ChildProcess make({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keys / "key", "-out",
+                       keys / "cert"});
     ASSERT_EQ(make.Wait(), 0) << make.Output();
-    const ChildProcess https({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", keys / "key", "-cert", keys / "cert"});
+    const ChildProcess https({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", keys / "key",
+                              "-cert", keys / "cert"});
     ASSERT_TRUE(https.WaitForOutput("ACCEPT 127.0.0.1:")) << https.Output();
     const std::string output = https.Output();
     const std::string address(Strings::Trim(output.substr(output.find("127.0.0.1:"))));
@@ -97,7 +100,8 @@ TEST_F(Downloads, AnUntrustedCertificateIsRefused) {
 
 TEST_F(Downloads, APictureThatDoesNotDecodeIsFetchedAgainNextTime) {
     int pictures = 0;
-    for (const std::string& body : {std::string("garbage"), Image({2, 2}).EncodePng(), std::string("never asked for")}) {
+    for (const std::string& body :
+         {std::string("garbage"), Image({2, 2}).EncodePng(), std::string("never asked for")}) {
         server.Serve("/picture", body);
         Utils::DownloadSprite(server.Url("/picture"), [&](auto) { ++pictures; });
         Settle();
@@ -110,7 +114,8 @@ TEST_F(Downloads, APictureThatDoesNotDecodeIsFetchedAgainNextTime) {
 TEST_F(Downloads, ATextureGetsFourAttemptsAndIsThenKeptInMemory) {
     std::vector<std::shared_ptr<const Image>> pictures;
     const auto ask = [&] {
-        ResourceLoaderManager::Instance().DownLoadTexture(server.Url("/face"), [&](auto picture) { pictures.push_back(picture); });
+        ResourceLoaderManager::Instance().DownLoadTexture(server.Url("/face"),
+                                                          [&](auto picture) { pictures.push_back(picture); });
     };
     ask();
     Settle();

@@ -21,7 +21,8 @@ TEST(EncipheredFiles, AreWhatOpenSslReadsAndWrites) {
     for (const auto& [password, key] : passwords) {
         Sandbox sandbox;
         ChildProcess openssl({"openssl", "enc", "-aes-128-cbc", "-a", "-A", "-K", key, "-iv", key, "-in",
-                              sandbox.dataFolder.Write("plain", content), "-out", sandbox.dataFolder / "theirs"});
+                              sandbox.dataFolder.Write("plain", content), "-out",
+                              sandbox.dataFolder / "theirs"});
         ASSERT_EQ(openssl.Wait(), 0) << openssl.Output();
         EXPECT_EQ(FileUtilities::LoadFileWithPassword("theirs", password), content);
         ASSERT_TRUE(FileUtilities::SaveFileWithPassword(content, "ours", password));
@@ -70,7 +71,8 @@ TEST(CSVReader, SplitsRecords) {
 }
 
 const std::string StoreHeader =
-    "ID,name,author,songURL,fileVersion,storeID,price,starsToUnlock,LvToUnlock,maxBPM,tickPerTile,speedModifier,"
+    "ID,name,author,songURL,fileVersion,storeID,price,starsToUnlock,LvToUnlock,maxBPM,tickPerTile,"
+    "speedModifier,"
     "category,speedPerStar,type,isRiredEraze,BattleSpeedChange\n";
 const std::string StoreRow = "1,\"Air, on G\",Bach,u,2,air,0,3,4,120,240,1.5,3,\"[1,1.25]\",1,0,0.5\n";
 
@@ -82,8 +84,9 @@ TEST(StoreTable, ReadsSongsAndSkipsBadRows) {
                                       "5,Dear,x,u,1,dear,-1,0,4,120,240,1,0,,2,0,");
     ASSERT_TRUE(store);
     ASSERT_EQ(store->listAllSongs.size(), 2u);
-    const SongDataModel air{1, "Air, on G", "Bach", "u", "air", 2, 0, 3, 4, 120, 240, 1.5f, 0.5f, {1, 1.25f},
-                            SongItemType::Hot, 0, 3};
+    const SongDataModel air{
+        1,          "Air, on G",       "Bach", "u", "air", 2, 0, 3, 4, 120, 240, 1.5f, 0.5f,
+        {1, 1.25f}, SongItemType::Hot, 0,      3};
     EXPECT_EQ(*store->listAllSongs[0], air);
     EXPECT_EQ(store->GetSongDataModelById(5)->battleSpeedFactor, 1);
 
@@ -99,9 +102,9 @@ TEST(StoreTable, ReadsSongsAndSkipsBadRows) {
 }
 
 TEST(StoreTable, GivesNothingWithoutSongs) {
-    for (const std::string& text :
-         {std::string(), StoreHeader, Strings::ReplaceAll(StoreHeader, "BattleSpeedChange", "name") + StoreRow,
-          Strings::ReplaceAll(StoreHeader, "price", "cost") + StoreRow})
+    for (const std::string& text : {std::string(), StoreHeader,
+                                    Strings::ReplaceAll(StoreHeader, "BattleSpeedChange", "name") + StoreRow,
+                                    Strings::ReplaceAll(StoreHeader, "price", "cost") + StoreRow})
         EXPECT_FALSE(ParseStoreData(text)) << text;
     EXPECT_TRUE(ParseStoreData(Strings::ReplaceAll(StoreHeader, "BattleSpeedChange", "notes") + StoreRow));
 }

@@ -11,9 +11,7 @@ namespace {
 
 class Dialogs : public testing::Test {
 protected:
-    Dialogs() {
-        game.LaunchAndStayOnSplash();
-    }
+    Dialogs() { game.LaunchAndStayOnSplash(); }
 
     void Open(Scenes dialog, std::any payload) {
         SceneManager::Instance().OpenPopup(dialog, std::move(payload));

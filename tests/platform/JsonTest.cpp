@@ -14,8 +14,8 @@ TEST(Json, KeepsKeyOrderAndEveryDigit) {
 }
 
 TEST(Json, RefusesWhatIsNotJson) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":1"), std::string("{} x"), std::string("<html>"),
-                                    std::string(5000, '[') + std::string(5000, ']')})
+    for (const std::string& text : {std::string(), std::string("{\"a\":1"), std::string("{} x"),
+                                    std::string("<html>"), std::string(5000, '[') + std::string(5000, ']')})
         EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 10);
 }
 

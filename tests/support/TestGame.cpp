@@ -1,13 +1,13 @@
 #include "support/TestGame.h"
 
 #include "app/BootScene.h"
-#include "core/scenes/SSSceneManager.h"
-#include "platform/DeploymentSettings.h"
 #include "app/splash/SplashScreenController.h"
 #include "core/GameConsts.h"
 #include "core/data/GameConfigModel.h"
 #include "core/data/GameVersionModel.h"
 #include "core/data/SavedCopies.h"
+#include "core/scenes/SSSceneManager.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/http/HttpClient.h"
 

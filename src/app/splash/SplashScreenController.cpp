@@ -1,9 +1,9 @@
 #include "app/splash/SplashScreenController.h"
 
-#include "kit/Motion.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/base/Log.h"
+#include "kit/Motion.h"
 #include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
@@ -95,7 +95,8 @@ void SplashScreenController::StartGame() {
         return;
     }
     SongManager::Instance().LoadFirstSong();
-    if (router.CurrentScene != Scenes::HomeUI) router.OnProgressChangeScene(Scenes::HomeUI, GroupHomeSceneType::SongList);
+    if (router.CurrentScene != Scenes::HomeUI)
+        router.OnProgressChangeScene(Scenes::HomeUI, GroupHomeSceneType::SongList);
 }
 
 }  // namespace Tovrenix::Melodrift

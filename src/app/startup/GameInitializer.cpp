@@ -103,7 +103,8 @@ Routine GameInitializer::InitUserData() {
     ProfileHelper::Instance().Initialize();
     co_await Pause;
     Log::Info("Initializing user data...");
-    ProfileHelper::Instance().InitializeUserData(Guard([this](bool success) { OnUserDataInitialized(success); }));
+    ProfileHelper::Instance().InitializeUserData(
+        Guard([this](bool success) { OnUserDataInitialized(success); }));
 }
 
 void GameInitializer::OnUserDataInitialized(bool success) {
@@ -120,7 +121,8 @@ void GameInitializer::OnUserDataInitialized(bool success) {
 
 Routine GameInitializer::InitStoreData() {
     const double deadline = App().clock.RealTime() + GeoIpPatience;
-    while (!GeoLocationManager::Instance().IsLoaded() && App().clock.RealTime() < deadline) co_await GeoIpPoll;
+    while (!GeoLocationManager::Instance().IsLoaded() && App().clock.RealTime() < deadline)
+        co_await GeoIpPoll;
     Log::Info("Initializing store data...");
     const auto loaded = [this] {
         Log::Info("Store data initialized...");

@@ -8,7 +8,8 @@
 
 namespace Tovrenix::Melodrift {
 
-std::optional<std::string> MatchLanguage(const std::vector<std::string>& localizeConfig, const std::string& name) {
+std::optional<std::string> MatchLanguage(const std::vector<std::string>& localizeConfig,
+                                         const std::string& name) {
     if (name.empty()) return std::nullopt;
     std::optional<std::string> partial;
     for (const std::string& entry : localizeConfig) {
@@ -21,7 +22,8 @@ std::optional<std::string> MatchLanguage(const std::vector<std::string>& localiz
 
 std::optional<std::string> PreferredLanguage() {
     const std::string stored = PlayerPrefs::Instance().GetString(GameConsts::CACHE_LANGUAGE);
-    return MatchLanguage(GameConfigs().localizeConfig, stored.empty() ? DeviceInfo::Instance().systemLanguage : stored);
+    return MatchLanguage(GameConfigs().localizeConfig,
+                         stored.empty() ? DeviceInfo::Instance().systemLanguage : stored);
 }
 
 void LoadLanguageConfig() {

@@ -7,7 +7,8 @@
 namespace Tovrenix::Melodrift {
 
 /// The language of the "name#flag" entry that has this name, or else of the first that contains it.
-std::optional<std::string> MatchLanguage(const std::vector<std::string>& localizeConfig, const std::string& name);
+std::optional<std::string> MatchLanguage(const std::vector<std::string>& localizeConfig,
+                                         const std::string& name);
 
 /// The offered language that matches the player's stored choice, or else the device's language.
 std::optional<std::string> PreferredLanguage();

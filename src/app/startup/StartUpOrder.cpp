@@ -13,10 +13,10 @@
 #include "platform/backend/ParseClient.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileHelper.h"
-#include "services/geo/GeoLocationManager.h"
-#include "songs/catalogue/SongManager.h"
 #include "services/ads/AdHelper.h"
+#include "services/geo/GeoLocationManager.h"
 #include "services/shop/IAPManager.h"
+#include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift::StartUpOrder {
 namespace {

@@ -14,7 +14,8 @@ inline constexpr std::string_view ACHIEVEMENT_PROPERTY_DATA_FILE = "1334465436";
 
 template <class T>
 std::optional<T> Load(std::string_view file, T defaults = {}) {
-    return FileUtilities::DeserializeObjectFromFile(file, FileUtilities::LocalFilePassword(), std::move(defaults));
+    return FileUtilities::DeserializeObjectFromFile(file, FileUtilities::LocalFilePassword(),
+                                                    std::move(defaults));
 }
 
 template <class T>

@@ -16,7 +16,8 @@ namespace {
 
 using UltilityExtensions::Print;
 
-constexpr std::string_view ConfigFailed = "Failed to download game data from the Internet, using local game config";
+constexpr std::string_view ConfigFailed =
+    "Failed to download game data from the Internet, using local game config";
 
 const std::string& ConfigUrl() {
     return DeploymentSettings::Instance().Get("configURL");

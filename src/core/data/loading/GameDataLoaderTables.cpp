@@ -65,7 +65,8 @@ void GameDataLoader::RefreshStoreData(std::string builtinStoreDataName, NoParamC
     const std::string url = game.configs.storeDataURL;
     const int wanted = game.versionsData.store;
     if (AssetDownloader::Instance().GetAssetVersion(url) == wanted)
-        game.storeData = SavedCopies::Load<StoreDataModel>(SavedCopies::STORE_DATA_FILE).value_or(StoreDataModel());
+        game.storeData =
+            SavedCopies::Load<StoreDataModel>(SavedCopies::STORE_DATA_FILE).value_or(StoreDataModel());
     else if (wanted == BUILTIN_STORE)
         game.LoadBuiltinStoreData(builtinStoreDataName);
 
@@ -81,7 +82,8 @@ void GameDataLoader::RefreshStoreData(std::string builtinStoreDataName, NoParamC
         onComplete();
     };
     if (!Network::IsReachable(url))
-        return fallBack("Fail to load store data file", "Can not connect to the Internet, using local game store data");
+        return fallBack("Fail to load store data file",
+                        "Can not connect to the Internet, using local game store data");
 
     const auto failed = [fallBack](const std::string& error) {
         fallBack("Error trying to download store data: " + error,
@@ -145,12 +147,13 @@ void GameDataLoader::RefreshLocalizationData(OnText onComplete, OnError onError)
     if (wanted == BUILTIN_LOCALIZATION)
         if (const auto builtin = App().LoadResource("Localization")) return onComplete(*builtin);
 
-    FetchTable(game.configs.localizationURL, wanted, onComplete, [onComplete, onError](const std::string& error) {
-        const auto builtin = App().LoadResource("Localization");
-        if (!builtin) return onError("Error trying to download game localization data: " + error);
-        onComplete(*builtin);
-        Print("Failed to download game localization data from the Internet, using local one");
-    });
+    FetchTable(game.configs.localizationURL, wanted, onComplete,
+               [onComplete, onError](const std::string& error) {
+                   const auto builtin = App().LoadResource("Localization");
+                   if (!builtin) return onError("Error trying to download game localization data: " + error);
+                   onComplete(*builtin);
+                   Print("Failed to download game localization data from the Internet, using local one");
+               });
 }
 
 void GameDataLoader::RefreshLevelConfig(NoParamCallback onComplete, OnError onError) {

@@ -1,6 +1,7 @@
 #include "songs/SongLoader.h"
 
 #include "core/Helpers.h"
+#include "core/downloads/AssetDownloader.h"
 #include "core/files/FileSystem.h"
 #include "platform/Encryption.h"
 #include "songs/score/ScoreDecoder.h"
@@ -88,7 +89,13 @@ void SongLoader::JQDecodeData(const SongDataModel& song, const SongLoadCallbacks
 }
 
 void SongLoader::DownloadAndParse(const SongDataModel& song, const SongLoadCallbacks& callbacks) {
-    callbacks.onDownloadError("Cannot download " + song.songURL);
+    const auto parse = Guard([this, song, callbacks](const std::string& bytes) {
+        // Kept in the cache, the same bytes would fail every retry.
+        if (!ParseMidi(song, bytes, callbacks)) AssetDownloader::Instance().DropCachedAsset(song.songURL);
+    });
+    AssetDownloader::Instance().DownloadAndCacheAsset(
+        song.songURL, song.version,
+        {.finished = parse, .fail = callbacks.onDownloadError, .progress = callbacks.onDownloadProgress});
 }
 
 void SongLoader::FetchCover(const SongDataModel& song, const SongLoadCallbacks& callbacks) {

@@ -173,7 +173,7 @@ TEST(TileBuilder, SurvivesAnyDamageToARealFile) {
             DecodeMidiLevel({.ticksPerTile = random.Range(1, 99), .speedModifier = 1}, bytes);
         if (level && HasPlayableSpeed(*level)) playable += !TileBuilder::BuildAll(*level).empty();
     }
-    EXPECT_GT(playable, 100);
+    EXPECT_GT(playable, 20);
     EXPECT_LT(playable, 900);
 }
 

@@ -200,7 +200,8 @@ private:
             number =
                 Chord::IsVoice(name.text) ? row.chord->Voice(name.text, Voicing()) : PitchNamed(name.text);
         if (!number) throw SourceError{name.at, fmt::format("`{}` is no note", name.text)};
-        const int id = line.soundBase + *number + transposition;
+        if (line.line != Line::Drums) *number += transposition + section->IntOr("transpose", 0, -11, 11);
+        const int id = line.soundBase + *number;
         if (!ScoreNotation::NameOf(id))
             throw SourceError{name.at, fmt::format("`{}` is out of the instrument's range", name.text)};
         return id;

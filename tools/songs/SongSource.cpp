@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view HeaderKeys[] = {"title", "author", "id",      "category", "level", "price",
                                            "mark",  "format", "version", "speed",    "bar",   "play"};
-constexpr std::string_view SectionKeys[] = {"tune",  "chords", "left",    "right",  "bass",
-                                            "bass2", "drums",  "voicing", "octave", "double"};
+constexpr std::string_view SectionKeys[] = {"tune",  "chords",  "left",   "right",  "bass",     "bass2",
+                                            "drums", "voicing", "octave", "double", "transpose"};
 
 bool IsAmong(std::string_view key, const auto& keys) {
     return std::ranges::find(keys, key) != std::end(keys);

@@ -20,7 +20,7 @@ void GroupHomeSceneManager::OpenPanel(GroupHomeSceneType type) {
     lastPanel = std::exchange(currentPanel, type);
     SceneManager::Instance().currentGroupHomeUI = type;
     (*opened)->SetActive(true);
-    onPanelOpened.Emit(type);
+    onPanelOpened.Emit(**opened);
 }
 
 void GroupHomeSceneManager::OpenPanelAnim(GroupHomeSceneType type) {

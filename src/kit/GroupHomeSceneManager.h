@@ -26,7 +26,7 @@ public:
     GroupHomeSceneType lastPanel = GroupHomeSceneType::None;
     /// A delayed switch to that panel has begun.
     Signal<GroupHomeSceneType> onPanelChange;
-    Signal<GroupHomeSceneType> onPanelOpened;
+    Signal<GroupPanel&> onPanelOpened;
 
 protected:
     void OnCreate() override;

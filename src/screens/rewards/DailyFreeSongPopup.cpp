@@ -1,0 +1,46 @@
+#include "screens/rewards/DailyFreeSongPopup.h"
+
+#include <algorithm>
+
+#include "core/Utils.h"
+#include "core/data/GameManager.h"
+#include "profile/DailyRewardManager.h"
+#include "songs/catalogue/SongManager.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+constexpr Color Running{0.329f, 0.737f, 0.431f};
+constexpr Color Expiring{0.949f, 0.314f, 0.314f};
+constexpr int ExpiringSeconds = 600;
+
+}  // namespace
+
+DailyFreeSongPopup::DailyFreeSongPopup() {
+    ui.playButton.onClick.Connect(this, &DailyFreeSongPopup::Play);
+}
+
+void DailyFreeSongPopup::OnEnableFS() {
+    ui.title.SetText(Text::Key("357").With(GameConfigs().freeSongHours));
+    if (const auto free = DailyRewardManager::Instance().FreeSongLimitedTime())
+        song = SongManager::FindSong(free->storeID, GameManager::Instance().StoreData().listAllSongs);
+    if (!song) return Dismiss();
+    ui.titleLabel.SetText(song->name);
+    ui.authorLabel.SetText(song->author);
+    ShowTime();
+}
+
+// Read from the calendar and not counted in frames, so that a pause uses the time up too.
+void DailyFreeSongPopup::ShowTime() {
+    const int secondsRemaining = DailyRewardManager::Instance().FreeSongSecondsRemaining();
+    ui.timeLabel.SetText(Utils::FormatHHMMSS(std::max(secondsRemaining, 0)));
+    ui.timeLabel.tint = secondsRemaining < ExpiringSeconds ? Expiring : Running;
+    ui.playButton.SetEnabled(song && secondsRemaining > 0);
+}
+
+void DailyFreeSongPopup::Play() {
+    GameManager::Instance().SessionData().endless = false;
+    SongManager::Instance().TryToPlay(song, "DailyFreeSongPopup");
+}
+
+}  // namespace Tovrenix::Melodrift

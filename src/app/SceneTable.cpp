@@ -9,6 +9,17 @@
 #include "kit/dialogs/MessageInviteFriends.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/shop/InAppPurchasePopUp.h"
+#include "screens/dialogs/UpdatePopup.h"
+#include "screens/dialogs/ExitPopup.h"
+#include "screens/settings/ChooseLanguagePopUp.h"
+#include "screens/userinfo/UserInfoPopup.h"
+#include "screens/lives/LivesPopUpController.h"
+#include "screens/rewards/DoubleXPPopUpController.h"
+#include "screens/rewards/DailyFreeSongPopup.h"
+#include "screens/rewards/DailyRewardPopUp.h"
+#include "screens/onboarding/OnBoarding.h"
+#include "screens/home/SwichMenuController.h"
+#include "screens/menu/MainMenuController.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -29,6 +40,17 @@ void RegisterScenes() {
     Register<MessageBoxController>(Scenes::MessageBoxPopup);
     Register<MessageInviteFriends>(Scenes::MessageInviteFriends);
     Register<DialogInput>(Scenes::DialogInput);
+    Register<MainMenuController>(Scenes::MainMenu);
+    Register<SwichMenuController>(Scenes::HomeUI);
+    Register<OnBoarding>(Scenes::OnBoarding);
+    Register<DailyRewardPopUp>(Scenes::DailyRewardPopUp);
+    Register<DailyFreeSongPopup>(Scenes::DailyFreeSongPopup);
+    Register<DoubleXPPopUpController>(Scenes::DoubleXPPopup);
+    Register<LivesPopUpController>(Scenes::LivesPopup);
+    Register<UserInfoPopup>(Scenes::UserInfoPopup);
+    Register<ChooseLanguagePopUp>(Scenes::ChooseLanguagePopUp);
+    Register<ExitPopup>(Scenes::ExitPopup);
+    Register<UpdatePopup>(Scenes::UpdatePopup);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -4,13 +4,11 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "analytics/CRControl.h"
-#include "core/GameConsts.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/EventManager.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "kit/GroupHomeSceneManager.h"
-#include "platform/PlayerPrefs.h"
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
 #include "screens/menu/MenuTransition.h"
@@ -52,7 +50,7 @@ void MainMenuController::OnStart() {
     SSController::OnStart();
     RefreshGlows();
 
-    if (PlayerPrefs::Instance().GetInt("ONBOARDING", -1) == -1) {
+    if (!GameManager::IsOnBoardingDone()) {
         // The lights that are there drift away, and leave the stage to the welcome.
         ui.bgAnim.After(NextFrame(), [this] { ui.bgAnim.style.rate = 0; });
         ui.topBar.SetActive(false);

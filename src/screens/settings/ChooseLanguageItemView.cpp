@@ -34,7 +34,14 @@ ChooseLanguageItemView::ChooseLanguageItemView(std::string myLanguage, const std
 
 void ChooseLanguageItemView::ShowFlag(const std::string& flag) {
     if (IsWebAddress(flag)) {
-        //DOWNLOAD
+        const auto fail = [](const std::string& error) { Log::Warning("Error download img pack: {}", error); };
+const auto show = [this, flag, fail](const std::string& bytes) {
+ flagIcon.SetImage(Image::Decode(bytes));
+ if (flagIcon.GetImage()) return;
+ AssetDownloader::Instance().DropCachedAsset(flag);
+ fail("not a picture");
+};
+AssetDownloader::Instance().DownloadAndCacheAsset(flag, 0, {Guard(show), fail}, FlagTimeOut);
     } else if (flag.find_first_of("/\\") == std::string::npos && Atlas::Instance().Find("Flags/" + flag)) {
         flagIcon.SetArt("Flags/" + flag);
     }

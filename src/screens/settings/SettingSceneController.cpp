@@ -12,6 +12,7 @@
 #include "platform/UrlOpener.h"
 #include "profile/achievements/AchievementHelper.h"
 #include "screens/feedback/FeedbackDataModel.h"
+#include "screens/feedback/RateButton.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -38,7 +39,8 @@ SettingSceneController::SettingSceneController() : GroupPanel(GroupHomeSceneType
     ui.language.onClick.Connect(this, &SettingSceneController::OnChooseLanuageClicked);
     ui.feedback.onClick.Connect(this, &SettingSceneController::OnFeedbackButtonClicked);
     ui.requestSong.onClick.Connect(this, &SettingSceneController::OnRequestButtonClicked);
-    ui.fanpage.onClick.Connect(this, &SettingSceneController::LikeFanpage);
+    ui.rate.onClick.Connect(*this, RateButton::OpenExternalRatingUI);
+ ui.fanpage.onClick.Connect(this, &SettingSceneController::LikeFanpage);
     ui.crossPromotionItem.onClick.Connect(this, &SettingSceneController::OpenCrossPromotion);
 }
 

@@ -27,13 +27,12 @@ Toggle& AddSwitch(Node& group, const char* name, const char* iconName, int accen
     return row.Add<Switch>(Place::Right(Switch::DefaultSize, {Padding, 0}), name);
 }
 
-template <class Control = Button>
-Control& AddLink(Node& group, const char* name, const char* iconName, int accent, const char* key,
+Button& AddLink(Node& group, const char* name, const char* iconName, int accent, const char* key,
                  float roomAtRight = 110) {
-    auto& row = group.Add<Control>(Place::TopBand(RowHeight), name);
+    auto& row = group.Add<Button>(Place::TopBand(RowHeight), name);
     row.pressedScale = 0.98f;
     Describe(row, iconName, accent, key, roomAtRight);
-    row.template Add<Icon>(Place::Right({60, 60}, {Padding - 8, 0}), "chevron_right", Theme::Muted);
+    row.Add<Icon>(Place::Right({60, 60}, {Padding - 8, 0}), "chevron_right", Theme::Muted);
     return row;
 }
 
@@ -69,7 +68,7 @@ SettingsLayout SettingsLayout::Build(Node& root) {
     Node& links = AddGroup(table, 4);
     auto& request = AddLink(links, "requestSong", "queue_music", 3, "settings_request");
     auto& feedback = AddLink(links, "feedback", "chat_bubble", 1, "settings_feedback");
-    AddLink(links, "rate", "star", 2, "settings_rate");
+    auto& rate = AddLink(links, "rate", "star", 2, "settings_rate");
     auto& fanpage = AddLink(links, "fanpage", "thumb_up", 0, "settings_fanpage");
     auto& promotion = AddLink(links, "crossPromotion", "apps", 2, "settings_more_games");
     promotion.SetActive(false);
@@ -77,7 +76,7 @@ SettingsLayout SettingsLayout::Build(Node& root) {
     auto& address = page.AddInactive<Label>(Place::BottomBand(50, 110), "", Theme::Caption);
     page.Add<VersionLabel>(Place::BottomBand(50, Theme::Margin));
 
-    return {back, composer, sound, hd, language, current, feedback, request, fanpage, promotion, address};
+    return {back, composer, sound, hd, language, current, feedback, request, rate, fanpage, promotion, address};
 }
 
 }  // namespace Tovrenix::Melodrift

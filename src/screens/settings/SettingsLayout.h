@@ -14,7 +14,8 @@ struct SettingsLayout {
     Label& currentLanguage;
     Button& feedback;
     Button& requestSong;
-    Button& fanpage;
+    Button& rate;
+ Button& fanpage;
     /// Kept hidden.
     Button& crossPromotionItem;
     Label& lbIPAddress;

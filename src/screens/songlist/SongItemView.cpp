@@ -48,7 +48,7 @@ void SongItemView::RefreshSongInfo() {
     ui.lbSongTitle.SetText(song->name);
     ui.lbAuthor.SetText(song->author);
     ui.lbIndex.SetText(Text::Number(index));
-    ui.PaintCover(song->ID);
+    ui.PaintCover(song->ID == SongDataModel::CoverID ? index : song->ID);
     ui.bannerHot.SetActive(song->type == SongItemType::Hot);
     ui.bannerNew.SetActive(song->type == SongItemType::New);
 }

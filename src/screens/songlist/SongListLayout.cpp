@@ -3,6 +3,7 @@
 #include "core/scenes/MenuBar.h"
 #include "kit/Kit.h"
 #include "screens/progress/LevelBarInMenu.h"
+#include "screens/songlist/CoverSearchView.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -40,9 +41,11 @@ SongListLayout SongListLayout::Build(Node& root) {
 
     SongListLayout layout{scroll, left, right, {}};
     const Place content = Place::Inset(0, 212, 0, 0);
-    for (const auto& [songs, key] : Tabs)
-        layout.tabs.push_back({songs, buttons.Add<Chip>(Place::Left({0, Chip::Height}), key, Text::Key(key)),
-                               page.AddInactive<SongListView>(content, songs)});
+    for (const auto& [songs, key] : Tabs) {
+ auto& button = buttons.Add<Chip>(Place::Left({0, Chip::Height}), key, Text::Key(key));
+ SongListView& list = songs == SongTab::Search ? page.AddInactive<CoverSearchView>(content) : page.AddInactive<SongListView>(content, songs);
+ layout.tabs.push_back({songs, button, list});
+}
     return layout;
 }
 

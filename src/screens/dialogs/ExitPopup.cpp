@@ -2,6 +2,7 @@
 
 #include "platform/PlayerPrefs.h"
 #include "profile/ProfileHelper.h"
+#include "services/notifications/PushLocalNotification.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -15,7 +16,8 @@ ExitPopup::ExitPopup() {
 }
 
 void ExitPopup::Exit() {
-    ProfileHelper::Instance().SaveUserData();
+    PushLocalNotification::Instance().OnAppPause();
+ ProfileHelper::Instance().SaveUserData();
     PlayerPrefs::Instance().Save();
     App().Quit();
 }

@@ -4,6 +4,7 @@
 #include "core/data/GameManager.h"
 #include "kit/Motion.h"
 #include "profile/ProfileHelper.h"
+#include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -70,7 +71,8 @@ void SongItemView::ShowStarsOrCrowns(const PlayerSong* songRecord) {
 }
 
 void SongItemView::Select(bool endless) {
-    GameManager::Instance().SessionData().endless = endless;
+    if (SongManager::Instance().LoadingSong) return;
+ GameManager::Instance().SessionData().endless = endless;
     OnSongSelected.Emit(*this);
 }
 

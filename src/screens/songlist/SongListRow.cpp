@@ -1,6 +1,7 @@
 #include "screens/songlist/SongListRow.h"
 
 #include "screens/songlist/MoreSongsLabel.h"
+#include "services/promotion/CrossPromotionItemView.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -19,6 +20,9 @@ void SongListRow::ShowMoreSongs() {
     moreSongs->SetActive(true);
 }
 
-void SongListRow::ShowCrossPromotion() {}
+void SongListRow::ShowCrossPromotion() {
+ if (!xPromoView) xPromoView = &AddInactive<CrossPromotionItemView>(Place::Fill());
+ xPromoView->SetActive(true);
+}
 
 }  // namespace Tovrenix::Melodrift

@@ -5,6 +5,7 @@
 
 namespace Tovrenix::Melodrift {
 
+class CrossPromotionItemView;
 class MoreSongsLabel;
 
 /// A recycled row of a tab's list, which can show any kind of content.
@@ -21,6 +22,7 @@ public:
 private:
     // Built when first needed
     MoreSongsLabel* moreSongs = nullptr;
+ CrossPromotionItemView* xPromoView = nullptr;
 };
 
 }  // namespace Tovrenix::Melodrift

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "profile/DailyRewardManager.h"
 #include "songs/catalogue/SongManager.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -34,7 +35,7 @@ void SongListSceneController::OnEnable() {
     MessageBus::Instance().Subscribe(MessageBusType::UserDataChanged, WhileActive(), [this] { OnSaveLoaded(); });
     ShowTo(Side::Right);
     ShowTab(MainTab);
-    DailyRewardManager::Instance().CheckOffersToday();
+    if (!NotificationManager::Instance().OnAppResume()) DailyRewardManager::Instance().CheckOffersToday();
 }
 
 void SongListSceneController::ShowTab(int tab) {

@@ -4,12 +4,12 @@
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "kit/GroupHomeSceneManager.h"
+#include "platform/UrlOpener.h"
 #include "profile/ProfileHelper.h"
 #include "screens/menu/MenuCounter.h"
 #include "screens/menu/MenuTab.h"
 #include "screens/menu/TouchEffects.h"
 #include "support/HomeGame.h"
-#include "platform/UrlOpener.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(MainMenu, EachStateShowsItsBars) {
     const struct {
         MainMenuState next;
         bool top, bottom;
-    } steps[] = {{ShowTopBar, true, false}, {ShowAll, true, true},       {ShowBottomBar, false, true},
+    } steps[] = {{ShowTopBar, true, false},   {ShowAll, true, true},       {ShowBottomBar, false, true},
                  {ShowBGAndTop, true, false}, {ShowBottomBar, true, true}, {HideAll, false, false},
                  {ShowBGOnly, false, false},  {ShowBGAndTop, true, false}, {ShowBGOnly, false, false}};
     MenuBar& menu = *SceneManager::Instance().MainMenu();

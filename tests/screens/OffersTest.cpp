@@ -25,8 +25,11 @@ TEST_F(Offers, EveryWayOutOfTheDailyRewardPaysItOnce) {
         config.dailyrewardDiamonds = {10, 20, 30};
         config.dailyrewardLives = {0, 3, 0};
     };
-    const std::function<void()> ways[] = {[&] { game.Press("claim"), game.Tap({540, 1450}); },
-                                          [&] { game.Back(); }, [&] { game.Press("DailyRewardPopUp/close"); }};
+    const std::function<void()> ways[] = {[&] {
+                                              game.Press("claim"), game.Tap({540, 1450});
+                                          },
+                                          [&] { game.Back(); },
+                                          [&] { game.Press("DailyRewardPopUp/close"); }};
     game.LaunchToHome();
     for (int day = 1; day <= 3; ++day) {
         game.WaitFor(Scenes::DailyRewardPopUp);

@@ -12,7 +12,8 @@ TEST(OnBoarding, OffersTheFirstSongAfterTheWelcomeWithTheBarsHidden) {
     HomeGame game;
     game.Launch();
     game.WaitFor(Scenes::OnBoarding);
-    for (const auto& [seconds, stage] : {std::pair{2.0, "hello"}, {1.8, "welcome"}, {2.5, "lesson"}, {3.0, "ready"}}) {
+    for (const auto& [seconds, stage] :
+         {std::pair{2.0, "hello"}, {1.8, "welcome"}, {2.5, "lesson"}, {3.0, "ready"}}) {
         game.Wait(seconds);
         game.Shoot(std::string("OnBoarding-") + stage);
         game.Back();

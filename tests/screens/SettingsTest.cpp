@@ -71,8 +71,8 @@ TEST_F(Settings, FlagsAreBuiltInOrDownloadedAndNothingElse) {
     LoopbackServer server;
     server.Serve("/flag.png", Image({6, 4}).EncodePng());
     game.Start();
-    GameManager::Instance().configs.localizeConfig = {"Plain", "A#French", "B#" + server.Url("/flag.png"),
-                                                      "C#../logo", "D#file:///http", "E#Atlantis"};
+    GameManager::Instance().configs.localizeConfig = {
+        "Plain", "A#French", "B#" + server.Url("/flag.png"), "C#../logo", "D#file:///http", "E#Atlantis"};
     game.Open(Scenes::ChooseLanguagePopUp);
     const auto flagOf = [&](const char* row) -> Sprite& { return *game.Lookup(row)->Find<Sprite>(); };
     EXPECT_FALSE(game.IsShown("Plain"));

@@ -4,12 +4,12 @@
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "platform/Json.h"
+#include "platform/http/HttpClient.h"
 #include "profile/ProfileHelper.h"
 #include "screens/songlist/SongListSceneController.h"
 #include "songs/catalogue/SongManager.h"
 #include "support/HomeGame.h"
 #include "support/LoopbackServer.h"
-#include "platform/http/HttpClient.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -29,7 +29,8 @@ TEST(SongRows, SpecialRowsStandAmongTheSongs) {
 }
 
 TEST(SongRows, EverySongAppearsOnceWhateverIsConfigured) {
-    for (const std::vector<int>& special : {std::vector{1, 2, 3}, {-1, 4}, {2, 2}, {4, 0}, {2147483647, 2147483647}}) {
+    for (const std::vector<int>& special :
+         {std::vector{1, 2, 3}, {-1, 4}, {2, 2}, {4, 0}, {2147483647, 2147483647}}) {
         const SongRows rows(8, special);
         std::vector<int> songs;
         for (int position = 0; position < rows.Count(); ++position)
@@ -77,7 +78,8 @@ TEST_F(SongListScreen, ARowShowsThePlayersRecordAndStartsItsSong) {
     game.Press(mastered + "/endless");
     game.Tap(game.Lookup(begun + "/play")->CanvasBounds().Centre());
     EXPECT_EQ(GameManager::Instance().SessionData().song->storeID, mastered);
-    EXPECT_TRUE(GameManager::Instance().SessionData().endless) << "a second tap changed the game that is starting";
+    EXPECT_TRUE(GameManager::Instance().SessionData().endless)
+        << "a second tap changed the game that is starting";
 }
 
 TEST_F(SongListScreen, FavouritesComeAndGo) {
@@ -91,7 +93,7 @@ TEST_F(SongListScreen, FavouritesComeAndGo) {
     game.Press("tab_main");
     game.Press(id + "/favorite");
     game.Press("tab_favorite");
-    
+
     EXPECT_FALSE(game.ShowsText("No favourites yet"));
     game.Press(id + "/favorite");
     EXPECT_FALSE(ProfileHelper::Instance().GetSong(id)->favorite);

@@ -30,7 +30,8 @@ void HomeGame::WatchVideo() {
 }
 
 void HomeGame::ShootAllShapes(const std::string& name) {
-    const std::pair<const char*, PixelSize> shapes[] = {{"-tablet", {720, 960}}, {"-long", {432, 960}}, {"", {540, 960}}};
+    const std::pair<const char*, PixelSize> shapes[] = {
+        {"-tablet", {720, 960}}, {"-long", {432, 960}}, {"", {540, 960}}};
     for (const auto& [ending, size] : shapes) {
         Use().display.SetWindowSize(size);
         Step(2);

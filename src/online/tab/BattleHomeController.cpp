@@ -9,11 +9,13 @@ namespace Tovrenix::Melodrift {
 
 BattleHomeController::BattleHomeController() : GroupPanel(GroupHomeSceneType::BattleHome) {
     const auto button = [this](float y, const char* name, const char* key, const char* icon) -> Button& {
-        return Add<PillButton>(Place::Centre({720, Theme::ButtonHeight}, {0, y}), name, PillButton::Kind::Secondary,
-                               Text::Key(key), icon);
+        return Add<PillButton>(Place::Centre({720, Theme::ButtonHeight}, {0, y}), name,
+                               PillButton::Kind::Secondary, Text::Key(key), icon);
     };
-    button(-80, "achievements", "menu_achievements", "star").onClick.Connect(this, &BattleHomeController::OpenAchievements);
-    button(80, "settings", "menu_settings", "settings").onClick.Connect(this, &BattleHomeController::GotoSetting);
+    button(-80, "achievements", "menu_achievements", "star")
+        .onClick.Connect(this, &BattleHomeController::OpenAchievements);
+    button(80, "settings", "menu_settings", "settings")
+        .onClick.Connect(this, &BattleHomeController::GotoSetting);
 }
 
 void BattleHomeController::OnEnable() {

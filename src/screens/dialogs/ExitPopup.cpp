@@ -17,7 +17,7 @@ ExitPopup::ExitPopup() {
 
 void ExitPopup::Exit() {
     PushLocalNotification::Instance().OnAppPause();
- ProfileHelper::Instance().SaveUserData();
+    ProfileHelper::Instance().SaveUserData();
     PlayerPrefs::Instance().Save();
     App().Quit();
 }

@@ -12,8 +12,8 @@ namespace Tovrenix::Melodrift {
 LivesExchangeItem::LivesExchangeItem(std::string rowName, int hearts)
     : heap(Add(Place::Left({200, 130}, {16, 0}))),
       lblEnergySupply(Add<Label>(Place::Inset(230, 0, 380, 0), "", Theme::Title.Left())),
-      btnBuy(Add<PillButton>(Place::Right({340, Theme::SmallButtonHeight}, {30, 0}), "buy", PillButton::Kind::Accent,
-                             "")) {
+      btnBuy(Add<PillButton>(Place::Right({340, Theme::SmallButtonHeight}, {30, 0}), "buy",
+                             PillButton::Kind::Accent, "")) {
     name = std::move(rowName);
     // Back to front: the outer hearts first.
     for (int i = hearts - 1; i >= 0; --i) {

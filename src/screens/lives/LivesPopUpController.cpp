@@ -17,7 +17,8 @@ namespace Tovrenix::Melodrift {
 namespace {
 
 double SecondsUntilVideoOffer() {
-    const double elapsed = App().clock.UtcNow().SecondsSince(ProfileHelper::Instance().LastTimeVideoExchangeLife());
+    const double elapsed =
+        App().clock.UtcNow().SecondsSince(ProfileHelper::Instance().LastTimeVideoExchangeLife());
     return GameConfigs().max_time_video_exchange_life - std::floor(elapsed);
 }
 
@@ -38,8 +39,9 @@ LivesPopUpController::LivesPopUpController() {
 void LivesPopUpController::OnEnable() {
     PopupController::OnEnable();
     ui.lbCurrentLives.Set(ProfileHelper::Instance().CurrentLife());
-    MessageBus::Instance().Subscribe(MessageBusType::LifeChanged, WhileActive(),
-                                     [this] { ui.lbCurrentLives.RollTo(ProfileHelper::Instance().CurrentLife()); });
+    MessageBus::Instance().Subscribe(MessageBusType::LifeChanged, WhileActive(), [this] {
+        ui.lbCurrentLives.RollTo(ProfileHelper::Instance().CurrentLife());
+    });
 }
 
 void LivesPopUpController::OnEnableFS() {

@@ -8,7 +8,8 @@ namespace Tovrenix::Melodrift {
 LivesPopupLayout LivesPopupLayout::Build(Node& root) {
     auto& body = root.Add<PopupFrame>(Place::Fill(), Text::Key("lives_title"), 1160).body;
     auto& heart = body.Add<Showcase>(Place::Top({260, 260}, {0, 10}), "icon_heart", Theme::Rose).picture;
-    auto& count = heart.Add<RollingCounter>(Place::Inset(50, 50, 50, 70), Theme::Title.With(&TextStyle::size, 92.f));
+    auto& count =
+        heart.Add<RollingCounter>(Place::Inset(50, 50, 50, 70), Theme::Title.With(&TextStyle::size, 92.f));
     body.Add<Label>(Place::TopBand(110, 280, Theme::Gap), Text::Key("lives_explanation"),
                     Theme::Body.Colored(Theme::Muted).Wrapped());
 

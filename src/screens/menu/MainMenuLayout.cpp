@@ -29,15 +29,16 @@ MainMenuLayout MainMenuLayout::Build(Node& root) {
                                      Vec2{0, -MenuBar::TopHeight});
     auto& profile =
         top.Add<IconButton>(Place::TopLeft({116, 116}, {Theme::Margin - 4, 32}), "profile", "person");
-    auto& pills = top.Add<Table>(Place::TopRight({0, MenuCounter::Height}, {Theme::Margin, 44}),
-                                 Axis::Horizontal, 16);
+    auto& pills =
+        top.Add<Table>(Place::TopRight({0, MenuCounter::Height}, {Theme::Margin, 44}), Axis::Horizontal, 16);
     const auto pill = [](float width) { return Place::Left({width, MenuCounter::Height}); };
     auto& lives = pills.Add<MenuCounter>(pill(266), "lives", "icon_heart", "add");
     auto& diamonds = pills.Add<MenuCounter>(pill(304), "diamonds", "diamond", "add");
     auto& crowns = pills.Add<MenuCounter>(pill(250), "crowns", "crown", "equalizer");
 
     auto& countdown = lives.AddInactive<Panel>(Place::Bottom({124, 40}, {0, -26}), Theme::Rose, Panel::Round);
-    auto& time = countdown.Add<Label>(Place::Inset(8, 0, 8, 0), "", Theme::Heading.With(&TextStyle::size, 28.f));
+    auto& time =
+        countdown.Add<Label>(Place::Inset(8, 0, 8, 0), "", Theme::Heading.With(&TextStyle::size, 28.f));
 
     auto& bottom =
         root.Add<SlidingBar>(Place::BottomBand(MenuBar::BottomHeight), Vec2{0, MenuBar::BottomHeight});
@@ -51,7 +52,16 @@ MainMenuLayout MainMenuLayout::Build(Node& root) {
 
     root.Add<TouchEffects>(Place::Fill());
 
-    return {background, *background.Find<Particles>(), top, bottom, profile, lives, diamonds, crowns, countdown, time,
+    return {background,
+            *background.Find<Particles>(),
+            top,
+            bottom,
+            profile,
+            lives,
+            diamonds,
+            crowns,
+            countdown,
+            time,
             {&songs, &battle, &settings},
             AddGlow(battle, Place::Top({}, {52, 40})),
             AddGlow(diamonds, Place::TopRight({}, {18, 12}))};

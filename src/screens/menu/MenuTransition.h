@@ -21,12 +21,13 @@ constexpr MenuTransition TransitionBetween(MainMenuState current, MainMenuState 
     using enum BarMove;
     const bool topAlone = current == ShowTopBar || current == ShowBGAndTop;
     switch (next) {
-    case HideAll: return {false, false, Hide, Hide};
-    case ShowTopBar: return {false, true, Show, Hide};
-    case ShowBGAndTop: return {true, true, Show, Hide};
-    case ShowBottomBar: return {true, true, current == ShowBGAndTop ? Stay : Hide, Show};
-    case ShowAll: return {true, true, Show, Show};
-    case ShowBGOnly: return {true, false, topAlone ? Vanish : current == ShowBottomBar ? Stay : Hide, Hide};
+        case HideAll: return {false, false, Hide, Hide};
+        case ShowTopBar: return {false, true, Show, Hide};
+        case ShowBGAndTop: return {true, true, Show, Hide};
+        case ShowBottomBar: return {true, true, current == ShowBGAndTop ? Stay : Hide, Show};
+        case ShowAll: return {true, true, Show, Show};
+        case ShowBGOnly:
+            return {true, false, topAlone ? Vanish : current == ShowBottomBar ? Stay : Hide, Hide};
     }
     return {};
 }

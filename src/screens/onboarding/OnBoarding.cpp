@@ -16,7 +16,8 @@ constexpr float TuneFadeTime = 1;
 /// those, then of the built-in ones, then any.
 SongPtr ChooseFirstSong(const SongList& catalogue) {
     std::vector<std::string> ids = GameConfigs().firstSongs;
-    if (!ids.empty()) ids.insert(ids.begin(), std::string(ids[App().random.Range(0, static_cast<int>(ids.size()))]));
+    if (!ids.empty())
+        ids.insert(ids.begin(), std::string(ids[App().random.Range(0, static_cast<int>(ids.size()))]));
     ids.insert(ids.end(), SongManager::DEFAULT_FIRST_SONGS.begin(), SongManager::DEFAULT_FIRST_SONGS.end());
     for (const std::string& id : ids)
         if (SongPtr song = SongManager::FindSong(id, catalogue)) return song;

@@ -26,8 +26,10 @@ TileDemo::TileDemo() : Panel(Fill(Color::Hex(0x4C8DFF), Color::Hex(0xFF7FB0), {0
     auto& field = Add(Place::Inset(Border, 0, Border, 0));
     field.clipsChildren = true;
     for (int lane = 1; lane < 4; ++lane)
-        field.Add<Panel>(Place::TopLeft({2, DefaultSize.y}, {Cell.x * static_cast<float>(lane), 0}), Theme::BrightGlass);
-    for (Panel*& tile : tiles) tile = &field.Add<Panel>(Place::TopLeft(Cell - Vec2{8, 8}, {4, 0}), Theme::Ink, 18);
+        field.Add<Panel>(Place::TopLeft({2, DefaultSize.y}, {Cell.x * static_cast<float>(lane), 0}),
+                         Theme::BrightGlass);
+    for (Panel*& tile : tiles)
+        tile = &field.Add<Panel>(Place::TopLeft(Cell - Vec2{8, 8}, {4, 0}), Theme::Ink, 18);
     finger = &Add<Icon>(Place::TopLeft({170, 170}, {Border - 10, TapLine + 90}), "touch_app");
 }
 
@@ -38,9 +40,11 @@ void TileDemo::OnUpdate() {
     for (int i = 0; i < std::ssize(tiles); ++i) {
         const float ahead = static_cast<float>(i - 1) - sinceTap;
         tiles[i]->shift = {LaneLeft(tapped + i - 1), TapLine - ahead * Cell.y};
-        tiles[i]->fill = ahead > 0 ? Fill(Theme::Deep, Theme::Ink) : Fill(Theme::White.WithAlpha(0.85f + ahead * 0.4f));
+        tiles[i]->fill =
+            ahead > 0 ? Fill(Theme::Deep, Theme::Ink) : Fill(Theme::White.WithAlpha(0.85f + ahead * 0.4f));
     }
-    finger->shift.x = Lerp(LaneLeft(tapped), LaneLeft(tapped + 1), Eased(Ease::InOutSine, sinceTap * 1.5f - 0.3f));
+    finger->shift.x =
+        Lerp(LaneLeft(tapped), LaneLeft(tapped + 1), Eased(Ease::InOutSine, sinceTap * 1.5f - 0.3f));
     finger->scale = Vec2{1, 1} * (0.85f + 0.25f * std::sin(Pi * sinceTap));
 }
 

@@ -35,8 +35,8 @@ DailyRewardLayout DailyRewardLayout::Build(Node& root) {
     auto& nextDiamonds = AddPreview(tomorrow, "diamond");
     auto& nextLives = AddPreview(tomorrow, "icon_heart");
 
-    auto& claim = body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), "claim", PillButton::Kind::Primary,
-                                       Text::Key("daily_collect"));
+    auto& claim = body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), "claim",
+                                       PillButton::Kind::Primary, Text::Key("daily_collect"));
     return {gift, day, diamonds, lives, nextDiamonds, nextLives, tomorrow, claim};
 }
 

@@ -46,8 +46,10 @@ void DailyRewardPopUp::SendGiftsToCounters() {
     if (!menu) return;
     const DailyRewardManager& daily = DailyRewardManager::Instance();
     const Vec2 from = ui.gift.CanvasBounds().Centre();
-    if (daily.DiamondsToday() > 0) Motion::FlyRewards("diamond", daily.DiamondsToday(), from, menu->DiamondsPosition());
-    if (daily.LivesToday() > 0) Motion::FlyRewards("icon_heart", daily.LivesToday(), from, menu->LivesPosition());
+    if (daily.DiamondsToday() > 0)
+        Motion::FlyRewards("diamond", daily.DiamondsToday(), from, menu->DiamondsPosition());
+    if (daily.LivesToday() > 0)
+        Motion::FlyRewards("icon_heart", daily.LivesToday(), from, menu->LivesPosition());
 }
 
 }  // namespace Tovrenix::Melodrift

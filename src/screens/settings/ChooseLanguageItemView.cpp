@@ -26,7 +26,8 @@ ChooseLanguageItemView::ChooseLanguageItemView(std::string myLanguage, const std
       selected(Add<Panel>(Place::TopLeft({44, 44}, {92, 14}), Theme::Aqua, Round)) {
     flagIcon.radius = 12;
     selected.Add<Icon>(Place::Centre({32, 32}), "check", Theme::Ink);
-    Add<Label>(Place::Inset(148, 8, 12, 8), language, Theme::Heading.With(&TextStyle::size, 38.f).Left().Wrapped().Plain());
+    Add<Label>(Place::Inset(148, 8, 12, 8), language,
+               Theme::Heading.With(&TextStyle::size, 38.f).Left().Wrapped().Plain());
     outline = Theme::Aqua;
     ShowFlag(flag);
     onClick.Connect(this, &ChooseLanguageItemView::ChooseLanguageClick);
@@ -34,14 +35,16 @@ ChooseLanguageItemView::ChooseLanguageItemView(std::string myLanguage, const std
 
 void ChooseLanguageItemView::ShowFlag(const std::string& flag) {
     if (IsWebAddress(flag)) {
-        const auto fail = [](const std::string& error) { Log::Warning("Error download img pack: {}", error); };
-const auto show = [this, flag, fail](const std::string& bytes) {
- flagIcon.SetImage(Image::Decode(bytes));
- if (flagIcon.GetImage()) return;
- AssetDownloader::Instance().DropCachedAsset(flag);
- fail("not a picture");
-};
-AssetDownloader::Instance().DownloadAndCacheAsset(flag, 0, {Guard(show), fail}, FlagTimeOut);
+        const auto fail = [](const std::string& error) {
+            Log::Warning("Error download img pack: {}", error);
+        };
+        const auto show = [this, flag, fail](const std::string& bytes) {
+            flagIcon.SetImage(Image::Decode(bytes));
+            if (flagIcon.GetImage()) return;
+            AssetDownloader::Instance().DropCachedAsset(flag);
+            fail("not a picture");
+        };
+        AssetDownloader::Instance().DownloadAndCacheAsset(flag, 0, {Guard(show), fail}, FlagTimeOut);
     } else if (flag.find_first_of("/\\") == std::string::npos && Atlas::Instance().Find("Flags/" + flag)) {
         flagIcon.SetArt("Flags/" + flag);
     }

@@ -40,16 +40,17 @@ SettingSceneController::SettingSceneController() : GroupPanel(GroupHomeSceneType
     ui.feedback.onClick.Connect(this, &SettingSceneController::OnFeedbackButtonClicked);
     ui.requestSong.onClick.Connect(this, &SettingSceneController::OnRequestButtonClicked);
     ui.rate.onClick.Connect(*this, RateButton::OpenExternalRatingUI);
- ui.fanpage.onClick.Connect(this, &SettingSceneController::LikeFanpage);
+    ui.fanpage.onClick.Connect(this, &SettingSceneController::LikeFanpage);
     ui.crossPromotionItem.onClick.Connect(this, &SettingSceneController::OpenCrossPromotion);
 }
 
 void SettingSceneController::OnEnable() {
     SetMenuState(MainMenuState::ShowBGOnly);
     ShowTo(Side::Left);
-    GroupHomeSceneManager::Instance().onPanelChange.Connect(WhileActive(),
-                                                            [this](GroupHomeSceneType) { HideTo(Side::Right); });
-    MessageBus::Instance().Subscribe(MessageBusType::LanguageChanged, WhileActive(), [this] { ShowLanguage(); });
+    GroupHomeSceneManager::Instance().onPanelChange.Connect(
+        WhileActive(), [this](GroupHomeSceneType) { HideTo(Side::Right); });
+    MessageBus::Instance().Subscribe(MessageBusType::LanguageChanged, WhileActive(),
+                                     [this] { ShowLanguage(); });
     ShowLanguage();
     ui.sound.SetOn(!AudioManager::Instance().MuteSFX);
     ui.hd.SetOn(GraphicsQuality::HDGraphicOn());
@@ -92,8 +93,9 @@ void SettingSceneController::OnFeedbackButtonClicked() {
 
 void SettingSceneController::OnRequestButtonClicked() {
     LogClick("Request in SETTING");
-    const FeedbackDataModel requestSong{Text::Key("pu_requestsong_title"), Text::Key("pu_requestsong_subject"),
-                                        Text::Key("Init"), "SongRequest"};
+    const FeedbackDataModel requestSong{Text::Key("pu_requestsong_title"),
+                                        Text::Key("pu_requestsong_subject"), Text::Key("Init"),
+                                        "SongRequest"};
     SceneManager::Instance().OpenPopup(Scenes::FeedbackPopup, requestSong);
 }
 

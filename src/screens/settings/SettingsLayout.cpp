@@ -28,7 +28,7 @@ Toggle& AddSwitch(Node& group, const char* name, const char* iconName, int accen
 }
 
 Button& AddLink(Node& group, const char* name, const char* iconName, int accent, const char* key,
-                 float roomAtRight = 110) {
+                float roomAtRight = 110) {
     auto& row = group.Add<Button>(Place::TopBand(RowHeight), name);
     row.pressedScale = 0.98f;
     Describe(row, iconName, accent, key, roomAtRight);
@@ -37,8 +37,8 @@ Button& AddLink(Node& group, const char* name, const char* iconName, int accent,
 }
 
 Button& AddComposerCard(Node& table) {
-    auto& card = table.Add<Button>(Place::TopBand(280), "composer", Fill(Theme::Violet, Theme::Rose, {0.8f, 0.2f}),
-                                   Theme::CardRadius);
+    auto& card = table.Add<Button>(Place::TopBand(280), "composer",
+                                   Fill(Theme::Violet, Theme::Rose, {0.8f, 0.2f}), Theme::CardRadius);
     card.pressedScale = 0.98f;
     card.Add<Sprite>(Place::Left({200, 200}, {Padding, 0}), "menu/keys");
     card.Add<Label>(Place::Inset(264, 44, 180, 150), Text::Key("settings_composer"), Theme::Title.Left());
@@ -63,7 +63,8 @@ SettingsLayout SettingsLayout::Build(Node& root) {
     auto& sound = AddSwitch(options, "sound", "volume_up", 1, "settings_sound");
     auto& hd = AddSwitch(options, "hd", "high_quality", 3, "settings_hd");
     auto& language = AddLink(options, "language", "language", 0, "settings_language", 440);
-    auto& current = language.Add<Label>(Place::Right({330, 70}, {96, 0}), "", Theme::Body.Colored(Theme::Muted).Right());
+    auto& current =
+        language.Add<Label>(Place::Right({330, 70}, {96, 0}), "", Theme::Body.Colored(Theme::Muted).Right());
 
     Node& links = AddGroup(table, 4);
     auto& request = AddLink(links, "requestSong", "queue_music", 3, "settings_request");
@@ -76,7 +77,8 @@ SettingsLayout SettingsLayout::Build(Node& root) {
     auto& address = page.AddInactive<Label>(Place::BottomBand(50, 110), "", Theme::Caption);
     page.Add<VersionLabel>(Place::BottomBand(50, Theme::Margin));
 
-    return {back, composer, sound, hd, language, current, feedback, request, rate, fanpage, promotion, address};
+    return {back,     composer, sound, hd,      language,  current,
+            feedback, request,  rate,  fanpage, promotion, address};
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -15,7 +15,7 @@ struct SettingsLayout {
     Button& feedback;
     Button& requestSong;
     Button& rate;
- Button& fanpage;
+    Button& fanpage;
     /// Kept hidden.
     Button& crossPromotionItem;
     Label& lbIPAddress;

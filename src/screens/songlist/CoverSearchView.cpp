@@ -34,14 +34,16 @@ SongPtr SongOfCover(const EachCoverData& cover) {
 
 CoverSearchView::CoverSearchView()
     : SongListView(SongTab::Search),
-      songNameInput(Add<TextField>(Place::TopLeft({Theme::ContentWidth - FieldHeight - Theme::Gap, FieldHeight},
-                                                  {Theme::Margin, 0}),
-                                   "searchName", Text::Key("songs_search_hint"))),
-      message(Add<EmptyState>(Place::Centre(EmptyState::DefaultSize), "search", Text::Key("songs_search_invitation"))),
+      songNameInput(Add<TextField>(
+          Place::TopLeft({Theme::ContentWidth - FieldHeight - Theme::Gap, FieldHeight}, {Theme::Margin, 0}),
+          "searchName", Text::Key("songs_search_hint"))),
+      message(Add<EmptyState>(Place::Centre(EmptyState::DefaultSize), "search",
+                              Text::Key("songs_search_invitation"))),
       waiting(AddInactive<Spinner>(Place::Centre(Spinner::DefaultSize))) {
     lblMessage = &message;
     list.place = Place::Inset(Theme::Margin, FieldHeight + Theme::Gap, Theme::Margin, 0);
-    Add<IconButton>(Place::TopRight({FieldHeight, FieldHeight}, {Theme::Margin, 0}), "search", "search", Theme::Violet)
+    Add<IconButton>(Place::TopRight({FieldHeight, FieldHeight}, {Theme::Margin, 0}), "search", "search",
+                    Theme::Violet)
         .onClick.Connect(this, &CoverSearchView::OnSearchSong);
     songNameInput.onSubmit.Connect(*this, [this](const std::string&) { OnSearchSong(); });
 }
@@ -55,7 +57,8 @@ void CoverSearchView::OnSearchSong() {
         if (answer) Log::Info("GetListCoverDataByName finish: {}", ToJson(*answer).Dump());
         ShowCovers(answer ? answer->data : std::vector<EachCoverData>());
     };
-    UploadUserContentManager::Instance().GetListCoverDataByName(songNameInput.Value(), Guard(search.Guard(onAnswer)));
+    UploadUserContentManager::Instance().GetListCoverDataByName(songNameInput.Value(),
+                                                                Guard(search.Guard(onAnswer)));
 }
 
 void CoverSearchView::ShowCovers(const std::vector<EachCoverData>& covers) {

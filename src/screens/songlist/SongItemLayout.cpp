@@ -15,7 +15,8 @@ constexpr int CoverPatterns = 5;
 Node& AddMarks(Node& words, const std::string& art) {
     auto& marks = words.Add(Place::BottomLeft({170, 48}, {0, Padding - 2}));
     for (int i = 0; i < 6; ++i)
-        marks.Add<Sprite>(Place::Left({48, 48}, {static_cast<float>(i / 2) * 56, 0}), i % 2 ? art + "_empty" : art);
+        marks.Add<Sprite>(Place::Left({48, 48}, {static_cast<float>(i / 2) * 56, 0}),
+                          i % 2 ? art + "_empty" : art);
     return marks;
 }
 
@@ -33,7 +34,8 @@ SongItemLayout SongItemLayout::Build(Node& root) {
     auto& card = root.Add<Button>(Place::Fill(), "card", Theme::Glass, Theme::CardRadius);
     card.pressedScale = 0.98f;
 
-    auto& cover = card.Add<Panel>(Place::Left({CoverSize, CoverSize}, {Padding, 0}), Theme::Violet, CoverRadius);
+    auto& cover =
+        card.Add<Panel>(Place::Left({CoverSize, CoverSize}, {Padding, 0}), Theme::Violet, CoverRadius);
     auto& pattern = cover.Add<Sprite>(Place::Fill());
     pattern.radius = CoverRadius;
     auto& index = cover.Add<Label>(Place::Fill(12), "", Theme::Title);
@@ -53,10 +55,12 @@ SongItemLayout SongItemLayout::Build(Node& root) {
 
     auto& endless = card.Add<IconButton>(Place::Right(Theme::RoundButton, {Padding + 124, 0}), "endless",
                                          "all_inclusive", Theme::Accents[1]);
-    auto& play = card.Add<Button>(Place::Right(Theme::RoundButton, {Padding, 0}), "play", Theme::Action, Panel::Round);
+    auto& play =
+        card.Add<Button>(Place::Right(Theme::RoundButton, {Padding, 0}), "play", Theme::Action, Panel::Round);
     play.Add<Icon>(Place::Centre({68, 68}), "play_arrow", Theme::Ink);
 
-    return {card, cover, pattern, index, hot, fresh, words, title, author, stars, crowns, favorite, heart, play, endless};
+    return {card,   cover, pattern, index,    hot,   fresh, words,  title,
+            author, stars, crowns,  favorite, heart, play,  endless};
 }
 
 void SongItemLayout::ShowEndless(bool unlocked) const {
@@ -64,7 +68,8 @@ void SongItemLayout::ShowEndless(bool unlocked) const {
     btnPlaySong.place.size.x = unlocked ? Theme::RoundButton.x : 164;
     const float buttons = Padding + (unlocked ? 234 : 172);
     favoritebtn.place.position.x = -buttons;
-    words.place = Place::Inset(WordsLeft, 0, buttons + (favoritebtn.IsActiveSelf() ? FavoriteWidth : 0) + 4, 0);
+    words.place =
+        Place::Inset(WordsLeft, 0, buttons + (favoritebtn.IsActiveSelf() ? FavoriteWidth : 0) + 4, 0);
 }
 
 void SongItemLayout::PaintCover(int songNumber) const {

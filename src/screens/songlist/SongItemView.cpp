@@ -72,7 +72,7 @@ void SongItemView::ShowStarsOrCrowns(const PlayerSong* songRecord) {
 
 void SongItemView::Select(bool endless) {
     if (SongManager::Instance().LoadingSong) return;
- GameManager::Instance().SessionData().endless = endless;
+    GameManager::Instance().SessionData().endless = endless;
     OnSongSelected.Emit(*this);
 }
 

@@ -12,11 +12,16 @@ struct TabEntry {
     SongTab songs;
     const char* key;
 };
-constexpr TabEntry Tabs[] = {{SongTab::Favorite, "tab_favorite"}, {SongTab::Main, "tab_main"},
-                             {SongTab::Western, "tab_western"},   {SongTab::Holiday, "tab_holiday"},
-                             {SongTab::Classical, "tab_classical"}, {SongTab::Folk, "tab_folk"},
-                             {SongTab::Kid, "tab_kid"},           {SongTab::Asia, "tab_asia"},
-                             {SongTab::Other, "tab_other"},       {SongTab::Search, "tab_search"}};
+constexpr TabEntry Tabs[] = {{SongTab::Favorite, "tab_favorite"},
+                             {SongTab::Main, "tab_main"},
+                             {SongTab::Western, "tab_western"},
+                             {SongTab::Holiday, "tab_holiday"},
+                             {SongTab::Classical, "tab_classical"},
+                             {SongTab::Folk, "tab_folk"},
+                             {SongTab::Kid, "tab_kid"},
+                             {SongTab::Asia, "tab_asia"},
+                             {SongTab::Other, "tab_other"},
+                             {SongTab::Search, "tab_search"}};
 
 constexpr float ArrowWidth = 76;
 
@@ -42,10 +47,11 @@ SongListLayout SongListLayout::Build(Node& root) {
     SongListLayout layout{scroll, left, right, {}};
     const Place content = Place::Inset(0, 212, 0, 0);
     for (const auto& [songs, key] : Tabs) {
- auto& button = buttons.Add<Chip>(Place::Left({0, Chip::Height}), key, Text::Key(key));
- SongListView& list = songs == SongTab::Search ? page.AddInactive<CoverSearchView>(content) : page.AddInactive<SongListView>(content, songs);
- layout.tabs.push_back({songs, button, list});
-}
+        auto& button = buttons.Add<Chip>(Place::Left({0, Chip::Height}), key, Text::Key(key));
+        SongListView& list = songs == SongTab::Search ? page.AddInactive<CoverSearchView>(content)
+                                                      : page.AddInactive<SongListView>(content, songs);
+        layout.tabs.push_back({songs, button, list});
+    }
     return layout;
 }
 

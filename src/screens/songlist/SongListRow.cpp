@@ -21,8 +21,8 @@ void SongListRow::ShowMoreSongs() {
 }
 
 void SongListRow::ShowCrossPromotion() {
- if (!xPromoView) xPromoView = &AddInactive<CrossPromotionItemView>(Place::Fill());
- xPromoView->SetActive(true);
+    if (!xPromoView) xPromoView = &AddInactive<CrossPromotionItemView>(Place::Fill());
+    xPromoView->SetActive(true);
 }
 
 }  // namespace Tovrenix::Melodrift

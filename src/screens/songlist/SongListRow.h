@@ -22,7 +22,7 @@ public:
 private:
     // Built when first needed
     MoreSongsLabel* moreSongs = nullptr;
- CrossPromotionItemView* xPromoView = nullptr;
+    CrossPromotionItemView* xPromoView = nullptr;
 };
 
 }  // namespace Tovrenix::Melodrift

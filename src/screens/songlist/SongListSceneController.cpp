@@ -6,8 +6,8 @@
 #include "core/bus/MessageBus.h"
 #include "engine/base/Log.h"
 #include "profile/DailyRewardManager.h"
-#include "songs/catalogue/SongManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -32,7 +32,8 @@ void SongListSceneController::OnCreate() {
 }
 
 void SongListSceneController::OnEnable() {
-    MessageBus::Instance().Subscribe(MessageBusType::UserDataChanged, WhileActive(), [this] { OnSaveLoaded(); });
+    MessageBus::Instance().Subscribe(MessageBusType::UserDataChanged, WhileActive(),
+                                     [this] { OnSaveLoaded(); });
     ShowTo(Side::Right);
     ShowTab(MainTab);
     if (!NotificationManager::Instance().OnAppResume()) DailyRewardManager::Instance().CheckOffersToday();
@@ -51,7 +52,8 @@ void SongListSceneController::ShowTab(int tab) {
 }
 
 void SongListSceneController::ScrollToSong(const SongDataModel& song) {
-    const auto tab = std::ranges::find(ui.tabs, static_cast<SongTab>(song.category), &SongListLayout::Tab::songs);
+    const auto tab =
+        std::ranges::find(ui.tabs, static_cast<SongTab>(song.category), &SongListLayout::Tab::songs);
     if (tab == ui.tabs.end()) return;
     ShowTab(static_cast<int>(tab - ui.tabs.begin()));
     tab->content.ScrollToSong(song);

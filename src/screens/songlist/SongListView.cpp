@@ -30,14 +30,16 @@ void SongListView::OnEnable() {
 
     constexpr float Stagger = 0.04f;
     const int first = static_cast<int>(list.Offset() / list.Pitch());
-    list.ForEachShownRow([=](SongListRow& row, int position) { Motion::SlideIn(row, (position - first) * Stagger); });
+    list.ForEachShownRow(
+        [=](SongListRow& row, int position) { Motion::SlideIn(row, (position - first) * Stagger); });
 }
 
 void SongListView::Refresh() {
     SongCategory& category = Category();
     songs = category.Songs();
     const int count = static_cast<int>(songs.size());
-    rows = tab == SongTab::Main ? SongRows(count, GameManager::Instance().GameConfigs().indexNativeAds) : SongRows(count);
+    rows = tab == SongTab::Main ? SongRows(count, GameManager::Instance().GameConfigs().indexNativeAds)
+                                : SongRows(count);
     if (lblMessage) lblMessage->SetActive(songs.empty());
     if (std::exchange(category.IsModified, false)) list.ScrollTo(0);
     list.SetCount(rows.Count());
@@ -51,8 +53,9 @@ void SongListView::ScrollToSong(const SongDataModel& song) {
 void SongListView::Initialize(SongListRow& row) {
     row.item.OnSongSelected.Connect(
         *this, [](SongItemView& item) { SongManager::Instance().TryToPlay(item.Song(), "SongList"); });
-    row.item.OnToogleFavorite.Connect(
-        *this, [](PlayerSong& record, const SongPtr& song) { SongManager::Instance().ToggleFavorite(record, song); });
+    row.item.OnToogleFavorite.Connect(*this, [](PlayerSong& record, const SongPtr& song) {
+        SongManager::Instance().ToggleFavorite(record, song);
+    });
 }
 
 void SongListView::OnSongItemNeedInitialized(SongListRow& row, int position) {

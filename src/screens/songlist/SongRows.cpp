@@ -7,7 +7,8 @@ namespace Tovrenix::Melodrift {
 SongRows::SongRows(int songCount, const std::vector<int>& indexNativeAds) : songCount(songCount) {
     int entry = 0;
     for (const int position : indexNativeAds) {
-        if (position >= 0 && position < songCount - entry && std::ranges::count(specialPositions, position) == 0)
+        if (position >= 0 && position < songCount - entry &&
+            std::ranges::count(specialPositions, position) == 0)
             specialPositions.push_back(position);
         ++entry;
     }
@@ -17,7 +18,8 @@ SongRows::Row SongRows::At(int position) const {
     if (position >= Count() - 1) return {Kind::Padding};
     if (const auto special = std::ranges::find(specialPositions, position); special != specialPositions.end())
         return {special - specialPositions.begin() == 1 ? Kind::CrossPromotion : Kind::EmptySlot};
-    const auto before = std::ranges::count_if(specialPositions, [=](int special) { return special < position; });
+    const auto before =
+        std::ranges::count_if(specialPositions, [=](int special) { return special < position; });
     return {Kind::Song, position - static_cast<int>(before)};
 }
 

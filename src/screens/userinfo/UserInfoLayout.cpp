@@ -8,7 +8,8 @@ namespace {
 Label& AddFigure(Node& grid, const char* art, const char* key) {
     auto& card = grid.Add<Card>({}, Theme::Ink.WithAlpha(0.55f));
     card.Add<Sprite>(Place::Top({76, 76}, {0, 26}), art);
-    card.Add<Label>(Place::BottomBand(46, 20, 12), Text::Key(key), Theme::Caption.With(&TextStyle::size, 30.f));
+    card.Add<Label>(Place::BottomBand(46, 20, 12), Text::Key(key),
+                    Theme::Caption.With(&TextStyle::size, 30.f));
     return card.Add<Label>(Place::TopBand(80, 104, 12), "", Theme::Title);
 }
 
@@ -39,13 +40,15 @@ UserInfoLayout UserInfoLayout::Build(Node& root) {
     auto& actions = body.Add<Table>(Place::BottomBand(0), Axis::Vertical, 20);
     const TextStyle invitation = Theme::Body.Wrapped();
     auto& facebookText = actions.Add<Label>(Place::TopBand(116), "", invitation);
-    auto& battleText = actions.Add<Label>(Place::TopBand(160), Text::Key("userinfo_first_battle"), invitation);
+    auto& battleText =
+        actions.Add<Label>(Place::TopBand(160), Text::Key("userinfo_first_battle"), invitation);
     auto& login = actions.Add<PillButton>(Place::TopBand(Theme::ButtonHeight), "login", Kind::Primary,
                                           Text::Key("userinfo_login"), "account_circle");
-    auto& battle = actions.Add<PillButton>(Place::TopBand(Theme::SmallButtonHeight), "battle", Kind::Secondary,
-                                           Text::Key("menu_battle"), "flash_on");
+    auto& battle = actions.Add<PillButton>(Place::TopBand(Theme::SmallButtonHeight), "battle",
+                                           Kind::Secondary, Text::Key("menu_battle"), "flash_on");
 
-    return {avatar, win, lose, name, level, exp, bar, stars, crowns, battles, facebookText, battleText, login, battle};
+    return {avatar, win,    lose,    name,         level,      exp,   bar,
+            stars,  crowns, battles, facebookText, battleText, login, battle};
 }
 
 }  // namespace Tovrenix::Melodrift

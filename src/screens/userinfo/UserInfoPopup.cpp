@@ -51,16 +51,18 @@ void UserInfoPopup::ShowRecord() {
 void UserInfoPopup::ShowLevel() {
     const ProfileHelper& profile = ProfileHelper::Instance();
     ui.lblLevel.SetText(Text::Key("userinfo_level").With(profile.Level()));
-    const ConfigUserLevelItem* row = GameManager::Instance().configUserLevel.GetConfigUserByLevel(profile.Level());
+    const ConfigUserLevelItem* row =
+        GameManager::Instance().configUserLevel.GetConfigUserByLevel(profile.Level());
     if (!row || row->ExpNeedtoNextLevel <= 0) return;
     const std::int64_t gained = std::int64_t{profile.TotalExp()} - row->EXPInTotal;
     ui.progressBar.value = Clamp01(static_cast<float>(gained) / static_cast<float>(row->ExpNeedtoNextLevel));
-    ui.lblExp.SetText(gained > row->ExpNeedtoNextLevel ? Text::Key("275")
-                                                       : Text(fmt::format("{}/{}", gained, row->ExpNeedtoNextLevel)));
+    ui.lblExp.SetText(gained > row->ExpNeedtoNextLevel
+                          ? Text::Key("275")
+                          : Text(fmt::format("{}/{}", gained, row->ExpNeedtoNextLevel)));
 }
 
 void UserInfoPopup::ShowIdentity() {
-    //IDENTITY
+    // IDENTITY
 }
 
 void UserInfoPopup::ShowInvitations() {
@@ -80,14 +82,14 @@ void UserInfoPopup::ShowInvitations() {
 }
 
 void UserInfoPopup::LoginFacebook() {
-    //LOGIN
+    // LOGIN
 }
 
 void UserInfoPopup::GotoBattle() {
     if (IsDismissed()) return;
     Dismiss();
     AnalyticsHelper::Instance().LogBattleLobbyOpen(AnalyticsPlace);
-    //BATTLE
+    // BATTLE
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -1,0 +1,61 @@
+#include "gameplay/view/InfoTile.h"
+
+#include "gameplay/view/PlayTheme.h"
+#include "kit/PillButton.h"
+#include "kit/RecordView.h"
+#include "profile/model/PlayerSong.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+constexpr float MarkerSize = 96;
+constexpr float UnearnedOpacity = 0.3f;
+
+Node& AddBadge(Node& parent, const char* icon, const char* key, Color color) {
+    auto& row = parent.Add<Table>(Place::Centre({0, 90}, {0, 70}), Axis::Horizontal, 20);
+    row.Add<Icon>(Place::Left({72, 72}), icon, color);
+    row.Add<Label>(Place::Left({0, 80}), Text::Key(key), Theme::Heading.Colored(color)).HugWidth(700);
+    return row;
+}
+
+}  // namespace
+
+InfoTile::InfoTile()
+    : Panel(PlayTheme::TitleTile),
+      content(Add(Place::Centre({Theme::ContentWidth, 360}))),
+      listenButton(content.Add<PillButton>(Place::BottomRight({380, Theme::SmallButtonHeight}, {20, 10}), "listen",
+                                           PillButton::Kind::Secondary, Text::Key("play_listen"), "headphones")),
+      lbSongTitle(content.Add<Label>(Place::TopBand(110), "", PlayTheme::Rating.Plain())),
+      lbHighScore(content.Add<Label>(Place::TopBand(64, 116), "", Theme::Heading.Colored(Theme::Muted))),
+      achievement(content.Add(Place::BottomLeft({320, Theme::SmallButtonHeight}, {20, 10}))),
+      normalIcon(AddBadge(content, "bolt", "play_battle_song", Theme::Aqua)),
+      premiumIcon(AddBadge(content, "workspace_premium", "play_premium", Theme::Amber)) {
+    Add<Panel>(Place::TopBand(4), Theme::BrightGlass);
+}
+
+void InfoTile::SetSongInfo(const std::string& title, const PlayerSong* record) {
+    Show(title, false);
+    const PlayerSong best = record ? *record : PlayerSong{};
+    lbHighScore.SetText(Text::Key("play_best").With(best.score));
+    const int earned = best.crowns > 0 ? best.crowns : best.stars;
+    achievement.DestroyChildren();
+    auto& markers =
+        achievement.Add<RecordView>(Place::Left({0, MarkerSize}), best.crowns > 0 ? "crown" : "star", MarkerSize);
+    for (int i = 0; i < RecordView::Markers; ++i) markers.Marker(i).alpha = i < earned ? 1 : UnearnedOpacity;
+}
+
+void InfoTile::ShowBattleSong(const std::string& title, bool premium) {
+    Show(title, true);
+    (premium ? premiumIcon : normalIcon).SetActive(true);
+}
+
+void InfoTile::Show(const std::string& title, bool isBattle) {
+    SetActive(true);
+    lbSongTitle.SetText(title);
+    listenButton.touchable = true;
+    for (Node* part : std::initializer_list<Node*>{&listenButton, &lbHighScore, &achievement}) part->SetActive(!isBattle);
+    normalIcon.SetActive(false);
+    premiumIcon.SetActive(false);
+}
+
+}  // namespace Tovrenix::Melodrift

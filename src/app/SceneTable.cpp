@@ -3,6 +3,8 @@
 #include "app/splash/SplashScreenController.h"
 #include "core/scenes/SSApplication.h"
 #include "core/scenes/Scenes.h"
+#include "gameplay/continue/ContinuePopUpController.h"
+#include "gameplay/scene/MainGameSceneController.h"
 #include "kit/LoadingSceneController.h"
 #include "kit/dialogs/DialogInput.h"
 #include "kit/dialogs/MessageBoxController.h"
@@ -35,6 +37,8 @@ void RegisterScenes() {
     Register<SSRootAutoDestroy>(Scenes::SSEmpty);
     Register<LoadingSceneController>(Scenes::Loading);
     Register<SplashScreenController>(Scenes::SplashScreen);
+    Register<MainGameSceneController>(Scenes::MainGame);
+    Register<ContinuePopUpController>(Scenes::ContinuePopup);
     Register<InAppPurchasePopUp>(Scenes::IAP);
     Register<CrossPromotionPopup>(Scenes::CrossPromotionPopup);
     Register<MessageBoxController>(Scenes::MessageBoxPopup);

@@ -25,7 +25,8 @@ void Require(bool succeeded, const std::string& deed) {
 void OpenSong(TestGame& game, const std::string& storeID) {
     game.Use();
     const SongList& songs = GameManager::Instance().StoreData().listAllSongs;
-    const auto song = std::ranges::find_if(songs, [&](const SongPtr& each) { return each->storeID == storeID; });
+    const auto song =
+        std::ranges::find_if(songs, [&](const SongPtr& each) { return each->storeID == storeID; });
     Require(song != songs.end(), "find " + storeID);
     PlayMode::Session().song = *song;
     SceneManager::Instance().OpenScene(Scenes::MainGame);

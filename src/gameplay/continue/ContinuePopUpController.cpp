@@ -36,7 +36,8 @@ void ContinuePopUpController::OnEnable() {
     PopupController::OnEnable();
     SetFieldTouchable(false);
     ui.countdown.Restart(static_cast<float>(GameConfigs().continueCountDown), 1, [this] { FinishGame(); });
-    MessageBus::Instance().Subscribe(MessageBusType::DiamondChanged, WhileActive(), [this] { OnDiamondsChanged(); });
+    MessageBus::Instance().Subscribe(MessageBusType::DiamondChanged, WhileActive(),
+                                     [this] { OnDiamondsChanged(); });
 }
 
 void ContinuePopUpController::OnDisable() {
@@ -60,11 +61,12 @@ void ContinuePopUpController::ShowMessage() {
     ContinueMessage message;
     if (const LevelDataModel* level = maingame ? maingame->gameplay.CachedLevelData() : nullptr) {
         const int reached = Counter::GetQuantity(Counter::KeyStar);
-        message = ChooseContinueMessage({.milestones = reached,
-                                         .score = Counter::GetQuantity(Counter::KeyScore),
-                                         .bestScore = ProfileHelper::Instance().GetScore(level->songData.storeID),
-                                         .tilesTillNext = maingame->gameplay.GetNumTileTillNextStar(reached),
-                                         .isFirstSong = !GameManager::IsOnBoardingDone()});
+        message =
+            ChooseContinueMessage({.milestones = reached,
+                                   .score = Counter::GetQuantity(Counter::KeyScore),
+                                   .bestScore = ProfileHelper::Instance().GetScore(level->songData.storeID),
+                                   .tilesTillNext = maingame->gameplay.GetNumTileTillNextStar(reached),
+                                   .isFirstSong = !GameManager::IsOnBoardingDone()});
     }
     ui.lbMessage.SetText(message.text);
     ui.lbMessage.SetActive(!message.text.IsEmpty());

@@ -20,7 +20,8 @@ ContinuePopUpLayout ContinuePopUpLayout::Build(Node& root) {
     auto& crowns = rows.AddInactive<RecordView>(Place::Top({0, MarkerSize}), "crown", MarkerSize);
     auto& message = rows.Add<Label>(Place::TopBand(130), "", Theme::Heading.Wrapped());
 
-    auto& pay = rows.Add<Button>(Place::TopBand(Theme::ButtonHeight), "continue", Theme::Action, Panel::Round);
+    auto& pay =
+        rows.Add<Button>(Place::TopBand(Theme::ButtonHeight), "continue", Theme::Action, Panel::Round);
     pay.Add<Icon>(Place::Left({72, 72}, {44, 0}), "play_arrow", Theme::Ink);
     pay.Add<Label>(Place::Inset(132, 0, 290, 0), Text::Key("pu_continue_button"),
                    Theme::Heading.Colored(Theme::Ink).Left());

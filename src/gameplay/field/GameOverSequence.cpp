@@ -42,7 +42,9 @@ Routine GameOverSequence::WrongTap(FieldPoint touch) {
 void GameOverSequence::LowerCamera(double distance) {
     constexpr float MoveTime = 0.5f;
     App()
-        .tweens.Start(tweens, MoveTime, [this, from = camera.y, distance](float t) { camera.y = from - distance * t; })
+        .tweens
+        .Start(tweens, MoveTime,
+               [this, from = camera.y, distance](float t) { camera.y = from - distance * t; })
         .WithEase(Ease::InOutQuad);
 }
 

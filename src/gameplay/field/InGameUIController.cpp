@@ -54,7 +54,8 @@ void InGameUIController::CreateNewNote(const TilePlacement& tile, std::optional<
 void InGameUIController::OnGameplayReady() {
     const SongDataModel& song = gameplay.CachedLevelData()->songData;
     if (PlayMode::IsOnline())
-        view.songInfo.ShowBattleSong(song.name, std::ranges::count(GameConfigs().battlesPremiumSongs, song.ID) > 0);
+        view.songInfo.ShowBattleSong(song.name,
+                                     std::ranges::count(GameConfigs().battlesPremiumSongs, song.ID) > 0);
     else
         view.songInfo.SetSongInfo(song.name, ProfileHelper::Instance().GetSong(song.storeID));
     gameplayState = GameplayState::READY;

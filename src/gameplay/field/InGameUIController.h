@@ -28,7 +28,9 @@ public:
 
     // The judge's side
 
-    FieldPoint GetRootPositionHit(const TouchCover& touch) const { return noteCamera.ToField(touch.position); }
+    FieldPoint GetRootPositionHit(const TouchCover& touch) const {
+        return noteCamera.ToField(touch.position);
+    }
     bool IsOnStartTile(FieldPoint touch, float reach) const;
     void PressStartTile();
     /// The note must be playable. Without a touch no rating is shown.

@@ -47,8 +47,8 @@ void InGameUIController::CheckNoteGoInLine(NoteSimple& note) {
 
     // How far it has overshot tells when, within this frame, it crossed.
     const float shareOfFrame = pastLine < cacheDeltaMove ? static_cast<float>(pastLine / cacheDeltaMove) : 1;
-    MidiPlayer::Instance().PlayPianoNotes(*note.sounds, gameplay.SoundTimeRatio(), true, note.tile.data->soundDelay,
-                                          shareOfFrame * App().clock.DeltaTime());
+    MidiPlayer::Instance().PlayPianoNotes(*note.sounds, gameplay.SoundTimeRatio(), true,
+                                          note.tile.data->soundDelay, shareOfFrame * App().clock.DeltaTime());
     view.ShowSound(note.tile.column);
 }
 
@@ -68,14 +68,17 @@ bool InGameUIController::CheckMisses(double threshold) {
 }
 
 void InGameUIController::Recycle(double threshold) {
-    const auto hasLeft = [threshold](const NoteSimple& note) { return note.GetTopHeightForReset() < threshold; };
+    const auto hasLeft = [threshold](const NoteSimple& note) {
+        return note.GetTopHeightForReset() < threshold;
+    };
     std::erase_if(track.listBonusTiles, hasLeft);
     while (true) {
         const auto notes = track.Notes();
         const auto played = std::ranges::find_if_not(notes, &NoteSimple::IsClickable);
         if (played == notes.end() || !hasLeft(**played)) return;
         NoteSimple& note = **played;
-        if (PlayMode::IsOnline()) Counter::AddNote(std::to_string(note.tile.tileIndex), note.tile.data->score);
+        if (PlayMode::IsOnline())
+            Counter::AddNote(std::to_string(note.tile.tileIndex), note.tile.data->score);
         judge.Forget(note);
         track.PushToPool(note);
         gameplay.GenerateNextTile();
@@ -96,7 +99,8 @@ Routine InGameUIController::EndRun(Routine sequence) {
 
 void InGameUIController::CallSync(BattleProgress::Status gameStatus) {
     Counter& counter = Counter::Instance();
-    const BattleProgress progress{gameStatus, Counter::GetQuantity(Counter::KeyScore), counter.bad, counter.note};
+    const BattleProgress progress{gameStatus, Counter::GetQuantity(Counter::KeyScore), counter.bad,
+                                  counter.note};
     if (gameplay.Battle() && gameplay.Battle()->ReportProgress(progress)) counter.note.clear();
 }
 

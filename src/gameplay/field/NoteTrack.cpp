@@ -85,7 +85,8 @@ NoteTrack::LaneVerdict NoteTrack::CheckGameOver(FieldPoint touch) const {
         if (std::abs(touch.y - note->tile.bottom) <= RescueDistance && note->tile.column == lane &&
             note->IsClickable())
             return {.rescued = note};
-        if (note->SpansHeight(touch.y)) return {.gameOver = !note->SpansWidth(touch.x) && note->IsClickable()};
+        if (note->SpansHeight(touch.y))
+            return {.gameOver = !note->SpansWidth(touch.x) && note->IsClickable()};
     }
     return {};
 }

@@ -87,7 +87,8 @@ void TouchJudge::ResetTouch(int fingerId) {
 
 void TouchJudge::ProcessWaitPressNotemulti() {
     for (const WaitPress& waiting : LnoteMultiwaitpress)
-        if (waiting.note->IsClickable() && waiting.note->tile.bottom <= field.GetRootPositionHit(waiting.touch).y)
+        if (waiting.note->IsClickable() &&
+            waiting.note->tile.bottom <= field.GetRootPositionHit(waiting.touch).y)
             PressNote(*waiting.note, waiting.touch, !waiting.lifted);
     std::erase_if(LnoteMultiwaitpress, [](const WaitPress& waiting) { return !waiting.note->IsClickable(); });
 }

@@ -18,7 +18,8 @@ void LevelLoader::LoadLevel(const SongDataModel& song) {
     if (isLoading) return;
     ui.songTitle.SetText(song.name);
     ChangeState(State::Initialized);
-    if (const LevelDataModel* inMemory = gameplay.CachedLevelData(); inMemory && inMemory->songData.name == song.name) {
+    if (const LevelDataModel* inMemory = gameplay.CachedLevelData();
+        inMemory && inMemory->songData.name == song.name) {
         gameplay.PrepareNewGame();
         return OnLevelLoaded.Emit();
     }
@@ -68,8 +69,9 @@ void LevelLoader::ChangeState(State next) {
     if (MovingToGameplay()) return;
     const bool failed = state == State::DownloadError || state == State::ParseError;
     const bool parsing = state == State::ParsingLevelData;
-    ui.messageText.SetText(
-        Text::Key(failed ? "er_parse_song_failed" : parsing ? "maingame_preparing" : "maingame_downloading"));
+    ui.messageText.SetText(Text::Key(failed    ? "er_parse_song_failed"
+                                     : parsing ? "maingame_preparing"
+                                               : "maingame_downloading"));
     ui.busyPicture.SetActive(!failed);
     ui.errorPicture.SetActive(failed);
     ui.retryButton.SetActive(failed);

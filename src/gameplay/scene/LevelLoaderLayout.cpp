@@ -13,7 +13,8 @@ LevelLoaderLayout LevelLoaderLayout::Build(Node& root) {
     const Place picture = Place::Top({320, 320});
     auto& busy = column.Add(picture);
     busy.Add<Sprite>(Place::Centre({760, 760}), "glow", Theme::Rose.WithAlpha(0.35f));
-    busy.Add<Panel>(Place::Fill(), Theme::Well, Panel::Round).Add<Spinner>(Place::Centre(Spinner::DefaultSize));
+    busy.Add<Panel>(Place::Fill(), Theme::Well, Panel::Round)
+        .Add<Spinner>(Place::Centre(Spinner::DefaultSize));
     auto& error = column.AddInactive<Medallion>(picture, "music_off");
 
     auto& title = column.Add<Label>(Place::TopBand(100, 390), "", Theme::Title.Plain());

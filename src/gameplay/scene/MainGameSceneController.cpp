@@ -43,7 +43,8 @@ void MainGameSceneController::LoadSessionSong() {
 
 void MainGameSceneController::OnHomeButtonClicked() {
     SceneManager& router = SceneManager::Instance();
-    if (router.CurrentScene != Scenes::HomeUI) router.OnProgressChangeScene(Scenes::HomeUI, GroupHomeSceneType::SongList);
+    if (router.CurrentScene != Scenes::HomeUI)
+        router.OnProgressChangeScene(Scenes::HomeUI, GroupHomeSceneType::SongList);
 }
 
 void MainGameSceneController::OnLevelLoaded() {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "analytics/FirebaseHelper.h"
 #include "analytics/ABTestManager.h"
+#include "analytics/FirebaseHelper.h"
 #include "core/session/Counter.h"
 #include "engine/base/Log.h"
 #include "gameplay/field/InGameUIController.h"
@@ -107,7 +107,8 @@ void Gameplay::ResetSpeed() {
     const GameConfigModel& config = GameConfigs();
     const SongDataModel& song = currentLevelData->songData;
     speedTableNotes = ChooseSpeedTable(song, config, Session().endless);
-    songSpeed = SpeedOfSong(*currentLevelData, config, IsOnline() && battle ? battle->RoomSpeedLevel() : std::nullopt);
+    songSpeed = SpeedOfSong(*currentLevelData, config,
+                            IsOnline() && battle ? battle->RoomSpeedLevel() : std::nullopt);
     const float start = songSpeed.baseRunSpeed * speedTableNotes[0];
     speed = RunSpeed(songSpeed.baseRunSpeed, start, songSpeed.maxRunSpeed, song.speedModifier);
     // A fast song eases in.
@@ -176,7 +177,8 @@ void Gameplay::ContinueGame(bool afterPausing) {
             speed.IncreaseGameSpeed(speedAfterContinue, speed.targetSpeed, ContinueRampTime, RampStep);
     }
     continueWait.Stop();
-    continueWait = App().timing.After(*this, Seconds(ContinueDelay), [this] { SetState(GameState::Continue); });
+    continueWait =
+        App().timing.After(*this, Seconds(ContinueDelay), [this] { SetState(GameState::Continue); });
 }
 
 void Gameplay::GMSetGameSpeed(float newSpeed) {

@@ -9,7 +9,11 @@ class RunSpeed {
 public:
     RunSpeed() = default;
     RunSpeed(float base, float start, float max, float ratio)
-        : baseRunSpeed(base), currentRunSpeed(start), maxRunSpeed(max), targetSpeed(start), speedRatio(ratio) {}
+        : baseRunSpeed(base),
+          currentRunSpeed(start),
+          maxRunSpeed(max),
+          targetSpeed(start),
+          speedRatio(ratio) {}
 
     /// Jumps to `startSpeed` and climbs in steps of `timeStep` seconds; the last may overshoot. Does
     /// nothing when the target, or the cap, is not above the start.

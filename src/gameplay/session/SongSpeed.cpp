@@ -37,7 +37,8 @@ void AdjustForBattle(SongSpeed& speed, float tilesPerSecond, float battleSpeedFa
 
 }  // namespace
 
-SongSpeed SpeedOfSong(const LevelDataModel& level, const GameConfigModel& config, std::optional<int> roomLevel) {
+SongSpeed SpeedOfSong(const LevelDataModel& level, const GameConfigModel& config,
+                      std::optional<int> roomLevel) {
     const SongDataModel& song = level.songData;
     float tilesPerSecond = TilesPerSecond(level);
     Log::Error("tilesPerSecond: {}", tilesPerSecond);
@@ -55,7 +56,8 @@ SongSpeed SpeedOfSong(const LevelDataModel& level, const GameConfigModel& config
 
 std::vector<float> ChooseSpeedTable(const SongDataModel& song, const GameConfigModel& config, bool endless) {
     constexpr std::size_t LeastEntries = 8;
-    for (const auto* table : {&song.speedPerStar, endless ? &config.endlessSpeedTable : &config.defaultSpeedTable})
+    for (const auto* table :
+         {&song.speedPerStar, endless ? &config.endlessSpeedTable : &config.defaultSpeedTable})
         if (table->size() >= LeastEntries) return *table;
     return {1, 1.05f, 1.1f, 1.15f, 1.25f, 1.5f, 1.8f, 0.05f};
 }

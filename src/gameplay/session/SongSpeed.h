@@ -26,7 +26,8 @@ struct SongSpeed {
 };
 
 /// `roomLevel` is the speed level of the battle that adjusts the song, if one does.
-SongSpeed SpeedOfSong(const LevelDataModel& level, const GameConfigModel& config, std::optional<int> roomLevel);
+SongSpeed SpeedOfSong(const LevelDataModel& level, const GameConfigModel& config,
+                      std::optional<int> roomLevel);
 
 /// At least eight entries: a factor of the base speed for each number of milestones from 0 to 6, and
 /// last the share by which each endless step raises the speed.

@@ -25,7 +25,8 @@ bool IsDual(const TileData& tile) {
 
 }  // namespace
 
-TileSpawner::TileSpawner(const LevelDataModel& level, std::span<const TileData> tiles, float baseLocalRunSpeed)
+TileSpawner::TileSpawner(const LevelDataModel& level, std::span<const TileData> tiles,
+                         float baseLocalRunSpeed)
     : tiles(tiles),
       unitsPerSecond(level.IsJsonScore() ? JsonScoreUnitsPerSecond : baseLocalRunSpeed),
       unitsPerStep(level.IsJsonScore() ? JsonScoreUnitsPerSecond : tileRowHeight),
@@ -61,7 +62,9 @@ int TileSpawner::ChooseColumn(const TileData& tile, Random& random) const {
 
 double TileSpawner::SilenceBefore(const TileData& tile) const {
     const float lastEnd = last.data->startTime + last.data->duration;
-    return tile.startTime > lastEnd + MINIMUM_TIME_DIFFERENT ? double{tile.startTime - lastEnd} * unitsPerSecond : 0;
+    return tile.startTime > lastEnd + MINIMUM_TIME_DIFFERENT
+               ? double{tile.startTime - lastEnd} * unitsPerSecond
+               : 0;
 }
 
 int TileSpawner::HeightOf(const TileData& tile) const {

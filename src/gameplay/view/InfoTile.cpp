@@ -23,8 +23,9 @@ Node& AddBadge(Node& parent, const char* icon, const char* key, Color color) {
 InfoTile::InfoTile()
     : Panel(PlayTheme::TitleTile),
       content(Add(Place::Centre({Theme::ContentWidth, 360}))),
-      listenButton(content.Add<PillButton>(Place::BottomRight({380, Theme::SmallButtonHeight}, {20, 10}), "listen",
-                                           PillButton::Kind::Secondary, Text::Key("play_listen"), "headphones")),
+      listenButton(content.Add<PillButton>(Place::BottomRight({380, Theme::SmallButtonHeight}, {20, 10}),
+                                           "listen", PillButton::Kind::Secondary, Text::Key("play_listen"),
+                                           "headphones")),
       lbSongTitle(content.Add<Label>(Place::TopBand(110), "", PlayTheme::Rating.Plain())),
       lbHighScore(content.Add<Label>(Place::TopBand(64, 116), "", Theme::Heading.Colored(Theme::Muted))),
       achievement(content.Add(Place::BottomLeft({320, Theme::SmallButtonHeight}, {20, 10}))),
@@ -39,8 +40,8 @@ void InfoTile::SetSongInfo(const std::string& title, const PlayerSong* record) {
     lbHighScore.SetText(Text::Key("play_best").With(best.score));
     const int earned = best.crowns > 0 ? best.crowns : best.stars;
     achievement.DestroyChildren();
-    auto& markers =
-        achievement.Add<RecordView>(Place::Left({0, MarkerSize}), best.crowns > 0 ? "crown" : "star", MarkerSize);
+    auto& markers = achievement.Add<RecordView>(Place::Left({0, MarkerSize}),
+                                                best.crowns > 0 ? "crown" : "star", MarkerSize);
     for (int i = 0; i < RecordView::Markers; ++i) markers.Marker(i).alpha = i < earned ? 1 : UnearnedOpacity;
 }
 
@@ -53,7 +54,8 @@ void InfoTile::Show(const std::string& title, bool isBattle) {
     SetActive(true);
     lbSongTitle.SetText(title);
     listenButton.touchable = true;
-    for (Node* part : std::initializer_list<Node*>{&listenButton, &lbHighScore, &achievement}) part->SetActive(!isBattle);
+    for (Node* part : std::initializer_list<Node*>{&listenButton, &lbHighScore, &achievement})
+        part->SetActive(!isBattle);
     normalIcon.SetActive(false);
     premiumIcon.SetActive(false);
 }

@@ -44,8 +44,9 @@ void MilestoneBars::Award(int reached) {
     milestone.prize->SetActive(true);
     Motion::Punch(*milestone.prize, 2.4f);
     milestone.bar->value = 1;
-    Animate(GlowTime, [bar = milestone.bar](float t) { bar->bar = Lerp(Theme::Amber, Theme::Aqua, t); })
-        .WithEase(Ease::InQuad);
+    Animate(GlowTime, [bar = milestone.bar](float t) {
+        bar->bar = Lerp(Theme::Amber, Theme::Aqua, t);
+    }).WithEase(Ease::InQuad);
 }
 
 void MilestoneBars::ShowGroup(int reached) {

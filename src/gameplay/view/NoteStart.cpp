@@ -31,10 +31,14 @@ NoteStart::NoteStart(const NoteCamera& camera)
       tile(Add({.stretch = {LaneShare, 1}})),
       halo(tile.Add<Panel>(Place::Fill(-6), Theme::White.WithAlpha(0.5f), PlayTheme::TileRadius + 11)),
       textStart(AddFace(tile)),
-      loadingAnimation(tile.Add<LoadingImagesBar>(Place::Centre({180, 44}, {0, -56}), "spark", 4, Theme::Ink)) {
+      loadingAnimation(
+          tile.Add<LoadingImagesBar>(Place::Centre({180, 44}, {0, -56}), "spark", 4, Theme::Ink)) {
     tile.name = "start";
     for (int lane = 0; lane < Field::TILE_COLUMN; ++lane) {
-        const Place where{.anchor = {(lane + 0.5f) * LaneShare, 1}, .pivot = {.5f, 1}, .position = {0, -44}, .size = {92, 92}};
+        const Place where{.anchor = {(lane + 0.5f) * LaneShare, 1},
+                          .pivot = {.5f, 1},
+                          .position = {0, -44},
+                          .size = {92, 92}};
         keys[lane] = &Add<Panel>(where, Theme::Well, 22);
         keys[lane]->outline = Theme::White.WithAlpha(0.55f);
         keys[lane]->outlineWidth = 3;

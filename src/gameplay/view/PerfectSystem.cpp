@@ -21,9 +21,10 @@ struct RatingLook {
     const char* key;
     Fill tint;
 };
-constexpr RatingLook Looks[] = {{"play_rating_cool", Theme::White},
-                                {"play_rating_great", {Theme::White, Lerp(Theme::Aqua, Theme::White, 0.3f)}},
-                                {"play_rating_perfect", {Lerp(Theme::Amber, Theme::White, 0.6f), Theme::Amber}}};
+constexpr RatingLook Looks[] = {
+    {"play_rating_cool", Theme::White},
+    {"play_rating_great", {Theme::White, Lerp(Theme::Aqua, Theme::White, 0.3f)}},
+    {"play_rating_perfect", {Lerp(Theme::Amber, Theme::White, 0.6f), Theme::Amber}}};
 
 constexpr ParticleStyle Sparkle{.art = "spark",
                                 .capacity = 24,

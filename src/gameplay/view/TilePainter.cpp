@@ -60,7 +60,8 @@ TilePainter::TilePainter(const NoteCamera& camera)
 
 Rect TilePainter::BoxOf(const TilePlacement& tile) const {
     const Vec2 corner = camera.ToCanvas({float(tile.column * Field::tileWidth), tile.bottom + tile.height});
-    return Rect{corner, Vec2{Field::tileWidth, float(tile.height)} * camera.Zoom()}.Grown(-PlayTheme::TileGap);
+    return Rect{corner, Vec2{Field::tileWidth, float(tile.height)} * camera.Zoom()}.Grown(
+        -PlayTheme::TileGap);
 }
 
 void TilePainter::DrawLanes(DrawList& list) const {
@@ -97,7 +98,8 @@ void TilePainter::DrawLong(DrawList& list, const NoteMulti& note, const Rect& bo
     DrawBody(list, box, PlayTheme::LongTile);
     list.RoundedBox({{middle - 3, lineTop}, {6, headY - HeadRadius - lineTop}}, 3,
                     {Theme::White.WithAlpha(0.4f), Theme::White.WithAlpha(0.9f)});
-    if (!note.pressedAt) return list.Outline(Square({middle, headY}, HeadRadius + 4), Panel::Round, 7, Theme::Aqua);
+    if (!note.pressedAt)
+        return list.Outline(Square({middle, headY}, HeadRadius + 4), Panel::Round, 7, Theme::Aqua);
 
     const bool lit = note.isHeld || note.isActiveAuto;
     const Fill dimmed{PlayTheme::LongFill.from.WithAlpha(0.5f), PlayTheme::LongFill.to.WithAlpha(0.5f)};
@@ -126,7 +128,8 @@ void TilePainter::DrawPoints(DrawList& list, const NoteMulti& note) const {
     const Vec2 centre{box.Centre().x, box.origin.y - 90 - 420 * t};
     const float opacity = Clamp01((1 - t) * 3);
     const int points = note.tile.data->score;
-    digits.Draw(list, DigitGlyphs::Sign::Plus, points, centre + Vec2{0, 4}, Theme::Ink.WithAlpha(.35f * opacity));
+    digits.Draw(list, DigitGlyphs::Sign::Plus, points, centre + Vec2{0, 4},
+                Theme::Ink.WithAlpha(.35f * opacity));
     digits.Draw(list, DigitGlyphs::Sign::Plus, points, centre, Theme::White.WithAlpha(opacity));
 }
 
@@ -144,7 +147,8 @@ void TilePainter::Draw(DrawList& list, const NoteDie& red) const {
     if (age >= NoteDie::Life) return;
     const Rect box = BoxOf(red.tile);
     const float outerAlpha = list.state.alpha;
-    list.state.alpha *= Lerp(0.6f, 1, 0.5f + 0.5f * std::cos(age * 5 * Pi)) * Clamp01((NoteDie::Life - age) * 4);
+    list.state.alpha *=
+        Lerp(0.6f, 1, 0.5f + 0.5f * std::cos(age * 5 * Pi)) * Clamp01((NoteDie::Life - age) * 4);
     list.RoundedBox(box, TileRadius, PlayTheme::RedTile);
     list.Outline(box, TileRadius, 5, Theme::White);
     list.Picture(cross, Square(box.Centre(), 56));

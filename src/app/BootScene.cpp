@@ -5,6 +5,7 @@
 #include "app/wiring/AnalyticsWiring.h"
 #include "app/wiring/AudioWiring.h"
 #include "app/wiring/CoversWiring.h"
+#include "app/wiring/OnlineWiring.h"
 #include "app/wiring/PauseWiring.h"
 #include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
@@ -21,6 +22,7 @@ void LoadBootScene(const LaunchOptions& options) {
     WireAnalytics();
     WireAudio();
     WireCovers();
+    WireOnline();
     WireServices(options);
     WirePause();
     App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());

@@ -20,6 +20,8 @@
 #include "screens/rewards/DoubleXPPopUpController.h"
 #include "screens/settings/ChooseLanguagePopUp.h"
 #include "screens/userinfo/UserInfoPopup.h"
+#include "online/lobby/BattleLobbyFriends.h"
+#include "online/lobby/MultiPlayerJoinRoomHandler.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/shop/InAppPurchasePopUp.h"
 
@@ -39,6 +41,8 @@ void RegisterScenes() {
     Register<SplashScreenController>(Scenes::SplashScreen);
     Register<MainGameSceneController>(Scenes::MainGame);
     Register<ContinuePopUpController>(Scenes::ContinuePopup);
+    Register<MultiPlayerJoinRoomHandler>(Scenes::JoinRoom);
+    Register<BattleLobbyFriends>(Scenes::BattleLobbyFriends);
     Register<InAppPurchasePopUp>(Scenes::IAP);
     Register<CrossPromotionPopup>(Scenes::CrossPromotionPopup);
     Register<MessageBoxController>(Scenes::MessageBoxPopup);

@@ -10,6 +10,7 @@
 #include "core/scenes/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
+#include "online/connection/RkNetworkManager.h"
 #include "platform/backend/ParseClient.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileHelper.h"
@@ -55,6 +56,7 @@ void AfterConfiguration() {
     const GameConfigModel& config = GameConfigs();
     ABTestManager::Instance().ApplyOverrides(config);
     InitBackendClient(config);
+    RkNetworkManager::Instance().Init();
     Attribution::StartNamedClient();
     AdHelper::Instance().Initialize();
     AnalyticsHelper::Instance().Initialize();

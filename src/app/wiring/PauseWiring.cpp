@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsHelper.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
+#include "online/BattleManager.h"
 #include "profile/DailyRewardManager.h"
 
 namespace Tovrenix::Melodrift {
@@ -14,6 +15,7 @@ void OnPause() {
 
 void OnResume() {
     DailyRewardManager::Instance().LoadDailyReward();
+    BattleManager::Instance().Reload();
     AnalyticsHelper::Instance().LogAppResume();
 }
 

@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "app/splash/SplashScreenController.h"
+#include "composer/ComposerManager.h"
 #include "core/scenes/SSApplication.h"
 #include "core/scenes/Scenes.h"
 #include "gameplay/continue/ContinuePopUpController.h"
@@ -59,6 +60,7 @@ void RegisterScenes() {
     Register<ChooseLanguagePopUp>(Scenes::ChooseLanguagePopUp);
     Register<ExitPopup>(Scenes::ExitPopup);
     Register<UpdatePopup>(Scenes::UpdatePopup);
+    Register<ComposerManager>(Scenes::Composer);
 }
 
 }  // namespace Tovrenix::Melodrift

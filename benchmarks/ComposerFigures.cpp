@@ -15,7 +15,8 @@ double ScrollFrameTime(int rowCount) {
     App().display.SetOrientation(Orientation::Landscape);
     auto& screen = App().stage.Root().Add<ComposerManager>(Place::Fill());
     for (int row = 0; row < rowCount; ++row)
-        screen.song.listLineNotes.AddNoteAtIndex(row, MusicComposer::Utils::GetNoteNameWithoutOctave(row), 5, 1);
+        screen.song.listLineNotes.AddNoteAtIndex(row, MusicComposer::Utils::GetNoteNameWithoutOctave(row), 5,
+                                                 1);
     box.Step(2);
     screen.SetCurRowIdx(rowCount / 2, true);
     screen.SetAndRefreshListNoteGroup();

@@ -33,25 +33,38 @@ ComposerLayout ComposerLayout::Build(ComposerManager& root) {
     auto& newSong = tools.Add<IconButton>(Tool, "new", "note_add");
     auto& open = tools.Add<IconButton>(Tool, "open", "folder_open");
     auto& save = tools.Add<IconButton>(Tool, "save", "save");
-    auto& tempo = tools.Add<PillButton>(Place::Left({TempoWidth, BarHeight}), "tempo", PillButton::Kind::Secondary, "BPM", "speed");
+    auto& tempo = tools.Add<PillButton>(Place::Left({TempoWidth, BarHeight}), "tempo",
+                                        PillButton::Kind::Secondary, "BPM", "speed");
     auto& playFromBegining = tools.Add<Button>(Tool, "playFromStart", Theme::Violet, Panel::Round);
     auto& playAtCurrent = tools.Add<Button>(Tool, "playFromCursor", Theme::Violet, Panel::Round);
     playFromBegining.autoPlayNextNote = playAtCurrent.autoPlayNextNote = false;
-    auto& publish = tools.Add<PillButton>(Place::Left({PublishWidth, BarHeight}), "publish", PillButton::Kind::Primary,
-                                          Text::Key("composer_publish"), "cloud_upload");
+    auto& publish =
+        tools.Add<PillButton>(Place::Left({PublishWidth, BarHeight}), "publish", PillButton::Kind::Primary,
+                              Text::Key("composer_publish"), "cloud_upload");
 
     // The well runs on under the keyboard, which hides its lower corners.
     auto& desk = page.Add<Panel>(Place::Inset(Edge, Edge + BarHeight + Spacing, Edge, Edge), Theme::Well, 28);
     auto& grid = desk.Add<ListNodeGroupManager>(Place::Inset(0, 0, 0, PianoManager::Height), root);
-    auto& hint = grid.Add<Panel>(Place::Centre({1240, 190}, {0, -110}), Theme::Deep.WithAlpha(0.92f), Theme::CardRadius);
+    auto& hint = grid.Add<Panel>(Place::Centre({1240, 190}, {0, -110}), Theme::Deep.WithAlpha(0.92f),
+                                 Theme::CardRadius);
     hint.Add<Icon>(Place::Left({96, 96}, {48, 0}), "touch_app", Theme::Aqua);
     hint.Add<Label>(Place::Inset(180, 12, 40, 12), Text::Key("composer_hint"), Theme::Body.Left().Wrapped());
     auto& piano = desk.Add<PianoManager>(Place::BottomBand(PianoManager::Height), root);
 
-    return {back, newSong, open, save, tempo, playFromBegining, playAtCurrent, publish, tempo.Caption(),
+    return {back,
+            newSong,
+            open,
+            save,
+            tempo,
+            playFromBegining,
+            playAtCurrent,
+            publish,
+            tempo.Caption(),
             playFromBegining.Add<Sprite>(Place::Centre({64, 64})),
             playAtCurrent.Add<Sprite>(Place::Centre({64, 64})),
-            hint, grid, piano,
+            hint,
+            grid,
+            piano,
             root.AddInactive<ListSongManager>(Place::Fill()),
             root.AddInactive<TempoController>(Place::Fill(), root.song),
             root.AddInactive<PublishController>(Place::Fill(), root.song),

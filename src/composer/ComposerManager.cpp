@@ -38,7 +38,8 @@ ComposerManager::ComposerManager() : song(Add<MidiGengerator>({})), ui(ComposerL
     song.OnTempoChanged.Connect(this, &ComposerManager::OnTempoChanged);
     song.OnUpdatePlaySound.Connect(this, &ComposerManager::OnUpdatePlaySound);
     song.OnChangedPlayStatus.Connect(this, &ComposerManager::OnChangedPlayStatus);
-    song.onNotice.Connect(*this, [this](const Text& content) { OnOpenNoticeDialog(Text::Key("composer_notice"), content); });
+    song.onNotice.Connect(
+        *this, [this](const Text& content) { OnOpenNoticeDialog(Text::Key("composer_notice"), content); });
 }
 
 void ComposerManager::OnStart() {

@@ -108,7 +108,8 @@ TEST_F(Composer, ScrollingByHandMovesTheCursorAndEditsNothing) {
     Drag({900, 300}, {900, 510}, 3);
     Wait(1);
     ASSERT_EQ(screen.CurAddRowIdx(), 2);
-    EXPECT_NEAR(Find<Node>("row1").CanvasBounds().Centre().y, Find<Node>("grid").CanvasBounds().Centre().y, 1);
+    EXPECT_NEAR(Find<Node>("row1").CanvasBounds().Centre().y, Find<Node>("grid").CanvasBounds().Centre().y,
+                1);
     PlayKeys({"C1_Sharp"});
     EXPECT_EQ(Rows(), "C:5:1|D:5:1|E:5:1,C#:5:1|F:5:1");
     heard.TakeIds();
@@ -176,7 +177,8 @@ TEST_F(Composer, SavesAndOpensAndAFailureLosesNothing) {
     ExpectNotice("Save midi file successfully !!!");
 
     PlayKeys({"D1_Sharp"});
-    Files::SetWriteFault([](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Write; });
+    Files::SetWriteFault(
+        [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Write; });
     Press("save");
     Files::SetWriteFault({});
     ExpectNotice("could not be saved");
@@ -226,9 +228,10 @@ TEST_F(Composer, PublishingSendsTheSavedFileOnceAndAlwaysUnlocks) {
     Wait(0.5);
     Shoot("Composer-publish");
     const std::string file = Encryption::ToBase64(Files::Read(dataFolder / "Dawn.mid").value());
-    EXPECT_EQ(backend.Requests(Create).back().body,
-              R"({"user_id":"Tovrenix","user_name":"Tovrenix","country_code":"VN","song":"Dawn.mid","artist":" Ada ","data":")" +
-                  file + R"(","max_bpm":360,"tick_per_tile":240,"priority":0})");
+    EXPECT_EQ(
+        backend.Requests(Create).back().body,
+        R"({"user_id":"Tovrenix","user_name":"Tovrenix","country_code":"VN","song":"Dawn.mid","artist":" Ada ","data":")" +
+            file + R"(","max_bpm":360,"tick_per_tile":240,"priority":0})");
 
     backend.Answer(Create, {.fault = LoopbackServer::Reply::Fault::Stall});
     const Vec2 button = Find<Node>("confirmPublish").CanvasBounds().Centre();
@@ -250,9 +253,12 @@ TEST(Covers, AMalformedReplyGivesNoRecordAndMissingKeysStayEmpty) {
     for (const auto& [reply, expected] : cases) {
         backend.Serve("/functions/GetCoverData", reply);
         std::string got;
-        UploadUserContentManager::Instance().GetCoverData("id", [&](const std::optional<ResponseGetCoverData>& record) {
-            got = record ? fmt::format("{} {}", record->result_code, record->data ? record->data->song : "no data") : "none";
-        });
+        UploadUserContentManager::Instance().GetCoverData(
+            "id", [&](const std::optional<ResponseGetCoverData>& record) {
+                got = record ? fmt::format("{} {}", record->result_code,
+                                           record->data ? record->data->song : "no data")
+                             : "none";
+            });
         ASSERT_TRUE(box.WaitForOutside([&] { return !got.empty(); }));
         EXPECT_EQ(got, expected);
     }

@@ -14,7 +14,8 @@ inline std::string RowText(const NoteRows& rows) {
     for (int row = 0; row < rows.Count(); ++row) {
         std::vector<std::string> entries;
         for (const auto [note, length] : rows[row])
-            entries.push_back(fmt::format("{}:{}:{}", MusicComposer::Utils::GetNoteNameWithoutOctave(note), note / 12, length));
+            entries.push_back(fmt::format("{}:{}:{}", MusicComposer::Utils::GetNoteNameWithoutOctave(note),
+                                          note / 12, length));
         lines.push_back(Strings::Join(entries, ","));
     }
     return Strings::Join(lines, "|");
@@ -28,7 +29,8 @@ inline NoteRows RowsFrom(std::string_view text) {
         rows.AddNoteAtIndex(row, "", 0, 1);
         for (const std::string& entry : Strings::Split(line, ',')) {
             const std::vector<std::string> parts = Strings::Split(entry, ':');
-            if (parts.size() == 3 && parts[2] != "0") rows.AddNoteAtIndex(row, parts[0], std::stoi(parts[1]), std::stoi(parts[2]));
+            if (parts.size() == 3 && parts[2] != "0")
+                rows.AddNoteAtIndex(row, parts[0], std::stoi(parts[1]), std::stoi(parts[2]));
         }
         ++row;
     }

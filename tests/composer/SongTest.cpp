@@ -20,12 +20,15 @@ TEST(NoteRows, EditsKeepNotesWholeOrChangeNothing) {
     } cases[] = {
         {[](NoteRows& r) { return r.AddNoteAtIndex(4, "", 0, 1); }, "C:5:3,C:10:1|C:5:0,E:5:1|C:5:0|C:5:1|"},
         {[](NoteRows& r) { return r.AddNoteAtIndex(1, "", 0, 1); }, Before},
-        {[](NoteRows& r) { return r.AddNoteAtIndex(3, "G#", 4, 2); }, "C:5:3,C:10:1|C:5:0,E:5:1|C:5:0|C:5:1,G#:4:2|G#:4:0"},
-        {[](NoteRows& r) { return r.AddNoteAtIndex(0, "C", 1, 1); }, "C:5:3,C:10:1,C:1:1|C:5:0,E:5:1|C:5:0|C:5:1"},
+        {[](NoteRows& r) { return r.AddNoteAtIndex(3, "G#", 4, 2); },
+         "C:5:3,C:10:1|C:5:0,E:5:1|C:5:0|C:5:1,G#:4:2|G#:4:0"},
+        {[](NoteRows& r) { return r.AddNoteAtIndex(0, "C", 1, 1); },
+         "C:5:3,C:10:1,C:1:1|C:5:0,E:5:1|C:5:0|C:5:1"},
         {[](NoteRows& r) { return r.AddNoteAtIndex(2, "C", 5, 1); }, nullptr},
         {[](NoteRows& r) { return r.AddNoteAtIndex(5, "D", 5, 1); }, nullptr},
         {[](NoteRows& r) { return r.AddNoteAtIndex(-1, "D", 5, 1); }, nullptr},
-        {[](NoteRows& r) { return r.IncreaseNoteLengthAtIndex(2, "E", 5, 3); }, "C:5:3,C:10:1|C:5:0,E:5:4|C:5:0,E:5:0|C:5:1,E:5:0|E:5:0"},
+        {[](NoteRows& r) { return r.IncreaseNoteLengthAtIndex(2, "E", 5, 3); },
+         "C:5:3,C:10:1|C:5:0,E:5:4|C:5:0,E:5:0|C:5:1,E:5:0|E:5:0"},
         {[](NoteRows& r) { return r.IncreaseNoteLengthAtIndex(3, "E", 5, 1); }, nullptr},
         {[](NoteRows& r) { return r.IncreaseNoteLengthAtIndex(3, "C", 5, 1); }, nullptr},
         {[](NoteRows& r) { return r.RemoveNoteAtIndex(2, "C", 5); }, "C:10:1|E:5:1||C:5:1"},
@@ -52,19 +55,25 @@ TEST(SongFile, IsWrittenByteForByte) {
     const std::string controllers = "00B07900 00B04000 00B05B30 00B00A33 00B00764";
     const std::string setUp = "00C000" + controllers + controllers;
     const std::string notes = "00903C5A 8170803C00 0090405A 8360804000 00FF2F00";
-    const std::string expected = "4D546864 00000006 0001 0002 03C0"
-                                 "4D54726B 00000059 00FF580404021808 00FF510307A120 00FF03055069616E6F" + setUp + notes +
-                                 "4D54726B 00000049 00FF03044E6F7465" + setUp + notes;
-    EXPECT_EQ(Hex(SongFile::CreateSequence(RowsFrom("C:5:1|E:5:2"), 120, 240).Write()), Strings::ReplaceAll(expected, " ", ""));
+    const std::string expected =
+        "4D546864 00000006 0001 0002 03C0"
+        "4D54726B 00000059 00FF580404021808 00FF510307A120 00FF03055069616E6F" +
+        setUp + notes + "4D54726B 00000049 00FF03044E6F7465" + setUp + notes;
+    EXPECT_EQ(Hex(SongFile::CreateSequence(RowsFrom("C:5:1|E:5:2"), 120, 240).Write()),
+              Strings::ReplaceAll(expected, " ", ""));
     EXPECT_NE(Hex(SongFile::CreateSequence({}, 3, 240).Write()).find("FF5103FFFFFF"), std::string::npos);
 }
 
 TEST(SongFile, AnotherReaderFindsEveryNoteInTheFirstTrackAndOneAtATimeInTheSecond) {
     const TempFolder folder;
     const std::string song = SongFile::CreateSequence(RowsFrom("G:5:3,C:5:1|D:5:1|||E:5:1"), 90, 100).Write();
-    ASSERT_EQ(std::system(fmt::format("midicsv '{}' '{}'", folder.Write("a.mid", song), folder / "a.csv").c_str()), 0);
+    ASSERT_EQ(
+        std::system(fmt::format("midicsv '{}' '{}'", folder.Write("a.mid", song), folder / "a.csv").c_str()),
+        0);
     std::vector<std::string> lines = Strings::Split(Files::Read(folder / "a.csv").value(), '\n');
-    std::erase_if(lines, [](const std::string& line) { return line.find("Note_") == line.npos && line.find("Tempo") == line.npos; });
+    std::erase_if(lines, [](const std::string& line) {
+        return line.find("Note_") == line.npos && line.find("Tempo") == line.npos;
+    });
     EXPECT_EQ(Strings::Join(lines, "\n"), R"(1, 0, Tempo, 666666
 1, 0, Note_on_c, 0, 67, 90
 1, 0, Note_on_c, 0, 60, 90
@@ -81,7 +90,8 @@ TEST(SongFile, AnotherReaderFindsEveryNoteInTheFirstTrackAndOneAtATimeInTheSecon
 }
 
 TEST(SongFile, ReopensWithoutItsTrailingRests) {
-    const auto song = SongFile::Read(SongFile::CreateSequence(RowsFrom("|G:5:2,C#:5:1||G:5:1||"), 90, 250).Write());
+    const auto song =
+        SongFile::Read(SongFile::CreateSequence(RowsFrom("|G:5:2,C#:5:1||G:5:1||"), 90, 250).Write());
     ASSERT_TRUE(song);
     EXPECT_EQ(RowText(song->rows), "|G:5:2,C#:5:1|G:5:0|G:5:1");
     EXPECT_EQ(std::tuple(song->tempo, song->noteDivision, song->endRow), std::tuple(90, 250, 4));
@@ -95,9 +105,16 @@ TEST(SongFile, ForeignFilesAreRoundedToRowsOrRefused) {
         const char* rows;
     } cases[] = {
         // Steps of a half, one and a half, and two and a half rows.
-        {403, {{{Event::NoteOn(50, 60, 9), Event::NoteOff(200, 60), Event::NoteOn(450, 62, 9), Event::NoteOn(550, 62, 0)}}}, "C:5:2|C:5:0|||D:5:1"},
-        {400, {{{Event::NoteOn(0, 60, 9), Event::NoteOff(10, 60), Event::NoteOn(110, 62, 9)}, 310}}, "C:5:0||"},
-        {400, {{{Event::NoteOn(0, 60, 9), Event::NoteOn(100, 60, 9), Event::NoteOff(200, 60)}}}, "C:5:2|C:5:0"},
+        {403,
+         {{{Event::NoteOn(50, 60, 9), Event::NoteOff(200, 60), Event::NoteOn(450, 62, 9),
+            Event::NoteOn(550, 62, 0)}}},
+         "C:5:2|C:5:0|||D:5:1"},
+        {400,
+         {{{Event::NoteOn(0, 60, 9), Event::NoteOff(10, 60), Event::NoteOn(110, 62, 9)}, 310}},
+         "C:5:0||"},
+        {400,
+         {{{Event::NoteOn(0, 60, 9), Event::NoteOn(100, 60, 9), Event::NoteOff(200, 60)}}},
+         "C:5:2|C:5:0"},
         {400, {}, nullptr},
         {3, {{}}, nullptr},
         {0xE728, {{}}, nullptr},
@@ -125,10 +142,16 @@ TEST(SongFile, OtherPeoplesFilesOpenAndTheirHalvesAreRefused) {
 }
 
 TEST(SongFile, TypedNamesBecomeFileNames) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"tune", "tune.mid"}, {"a.MID", "a.MID"}, {"a.b.mid", "a.b.mid.mid"}, {"a.", "a..mid"},
-        {"a.mid.txt", "a.mid.txt.mid"}, {"../../x", "refused"}, {"a\\b", "refused"}, {"a\nb", "refused"}};
-    for (const auto& [typed, fileName] : cases) EXPECT_EQ(SongFile::NameFor(typed).value_or("refused"), fileName);
+    const std::pair<const char*, const char*> cases[] = {{"tune", "tune.mid"},
+                                                         {"a.MID", "a.MID"},
+                                                         {"a.b.mid", "a.b.mid.mid"},
+                                                         {"a.", "a..mid"},
+                                                         {"a.mid.txt", "a.mid.txt.mid"},
+                                                         {"../../x", "refused"},
+                                                         {"a\\b", "refused"},
+                                                         {"a\nb", "refused"}};
+    for (const auto& [typed, fileName] : cases)
+        EXPECT_EQ(SongFile::NameFor(typed).value_or("refused"), fileName);
 }
 
 }  // namespace

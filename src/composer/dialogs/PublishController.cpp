@@ -15,13 +15,16 @@ PublishController::PublishController(MidiGengerator& model)
     : ComposerDialog("publishDialog", Text::Key("composer_publish_title"), 540),
       song(model),
       songNameInput(body.Add<SongNameField>(Place::TopLeft(FieldSize, {0, CaptionHeight}), song)),
-      artistNameInput(body.Add<TextField>(Place::TopRight(FieldSize, {0, CaptionHeight}), "artistName", Text::Key("composer_artist"))),
+      artistNameInput(body.Add<TextField>(Place::TopRight(FieldSize, {0, CaptionHeight}), "artistName",
+                                          Text::Key("composer_artist"))),
       termsAgreementCheck(body.Add<CheckBox>(Place::TopBand(160, 204), "terms")),
       publishButton(body.Add<PillButton>(Place::Bottom({560, Theme::ButtonHeight}), "confirmPublish",
-                                         PillButton::Kind::Primary, Text::Key("composer_publish"), "cloud_upload")),
+                                         PillButton::Kind::Primary, Text::Key("composer_publish"),
+                                         "cloud_upload")),
       spinner(body.AddInactive<Spinner>(Place::Bottom(Spinner::DefaultSize, {0, 12}))) {
     constexpr Vec2 CaptionSize{FieldWidth - 12, CaptionHeight - 8};
-    body.Add<Label>(Place::TopLeft(CaptionSize, {12, 0}), Text::Key("composer_song_name"), Theme::Caption.Left());
+    body.Add<Label>(Place::TopLeft(CaptionSize, {12, 0}), Text::Key("composer_song_name"),
+                    Theme::Caption.Left());
     body.Add<Label>(Place::TopRight(CaptionSize), Text::Key("composer_artist"), Theme::Caption.Left());
     termsAgreementCheck.Add<Label>(Place::Inset(CheckBox::TextIndent, 0, 0, 0), Text::Key("composer_terms"),
                                    Theme::Body.Left().Wrapped());
@@ -47,7 +50,8 @@ void PublishController::OnSaveMidiAndPublishClick() {
 
 void PublishController::SetLocked(bool locked) {
     isLocking = songNameInput.readOnly = artistNameInput.readOnly = locked;
-    for (Button* button : std::initializer_list<Button*>{&termsAgreementCheck, &outerBtn, &close}) button->SetEnabled(!locked);
+    for (Button* button : std::initializer_list<Button*>{&termsAgreementCheck, &outerBtn, &close})
+        button->SetEnabled(!locked);
     ShowPublishButton();
 }
 

@@ -9,7 +9,8 @@ namespace Tovrenix::Melodrift {
 /// pressing anything else.
 class SongNameField : public TextField {
 public:
-    explicit SongNameField(MidiGengerator& song) : TextField("songName", Text::Key("composer_song_name")), song(song) {
+    explicit SongNameField(MidiGengerator& song)
+        : TextField("songName", Text::Key("composer_song_name")), song(song) {
         onChange.Connect(*this, [this](const std::string&) { edited = true; });
         song.OnSongNameChanged.Connect(this, &SongNameField::OnInputSongNameChanged);
         OnInputSongNameChanged();

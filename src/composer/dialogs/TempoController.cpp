@@ -26,7 +26,8 @@ TempoController::TempoController(MidiGengerator& song)
     : ComposerDialog("tempoDialog", Text::Key("composer_tempo"), 2 * CardHeight + Theme::Gap),
       song(song),
       tempo(AddSetting(0, "tempoSlider", "speed", Text::Key("composer_beats_per_minute"), 60, 240)),
-      ticks(AddSetting(CardHeight + Theme::Gap, "ticksSlider", "straighten", Text::Key("composer_ticks_per_beat"), 120, 480)) {
+      ticks(AddSetting(CardHeight + Theme::Gap, "ticksSlider", "straighten",
+                       Text::Key("composer_ticks_per_beat"), 120, 480)) {
     tempo.slider.onChange.Connect(this, &TempoController::OnTempoChange);
     ticks.slider.onChange.Connect(this, &TempoController::OnTicksPerBeatChange);
 }
@@ -38,7 +39,8 @@ TempoController::Setting TempoController::AddSetting(float top, const char* cont
     Node& right = card.Add(Place::Inset(TextIndent, 24, 40, 12));
     right.Add<Label>(Place::TopLeft({640, 80}), std::move(caption), Theme::Heading.Left());
     auto& label = right.Add<Label>(Place::TopRight({280, 80}), "", Theme::Title.Right().Colored(Theme::Aqua));
-    auto& slider = right.Add<Slider>(Place::BottomBand(104, 0, -24), controlName, Theme::Well, Theme::Aqua, Theme::White);
+    auto& slider = right.Add<Slider>(Place::BottomBand(104, 0, -24), controlName, Theme::Well, Theme::Aqua,
+                                     Theme::White);
     return {slider, label, minValue, maxValue};
 }
 

@@ -26,7 +26,8 @@ private:
         void MoveTo(int value) const;
     };
 
-    Setting AddSetting(float top, const char* controlName, const char* iconName, Text caption, int minValue, int maxValue);
+    Setting AddSetting(float top, const char* controlName, const char* iconName, Text caption, int minValue,
+                       int maxValue);
     void OnTempoChange(float);
     void OnTicksPerBeatChange(float);
     void ShowValues();

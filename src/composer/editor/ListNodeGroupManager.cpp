@@ -98,7 +98,8 @@ void ListNodeGroupManager::DrawCursor(DrawList& list, Vec2 size) const {
 
     const Vec2 pointer{row.origin.x, row.Centre().y};
     const int first = list.BeginShape();
-    for (const Vec2 corner : {Vec2{0, -18}, Vec2{20, 0}, Vec2{0, 18}}) list.AddVertex(pointer + corner, color);
+    for (const Vec2 corner : {Vec2{0, -18}, Vec2{20, 0}, Vec2{0, 18}})
+        list.AddVertex(pointer + corner, color);
     list.AddTriangle(first, first + 1, first + 2);
 }
 

@@ -23,8 +23,9 @@ NodeGroupManager::NodeGroupManager()
         cell.onPressAndHold.Connect(*this, [=, this] { OnNoteHold(column); });
         listNotes[column] = &cell;
     }
-    auto& remove = Add<IconButton>(Place::Right({DeleteSize, DeleteSize}, {(KeyColumns::Gutter - DeleteSize) / 2, 0}),
-                                   "Delete", "delete_outline", Theme::Clear, Theme::Muted);
+    auto& remove =
+        Add<IconButton>(Place::Right({DeleteSize, DeleteSize}, {(KeyColumns::Gutter - DeleteSize) / 2, 0}),
+                        "Delete", "delete_outline", Theme::Clear, Theme::Muted);
     remove.autoPlayNextNote = false;
     remove.onClick.Connect(this, &NodeGroupManager::RemoveLineNotes);
 }
@@ -54,7 +55,9 @@ void NodeGroupManager::Draw(DrawList& list, Vec2 size) const {
     const bool onBeat = rowIdx % RowsPerBeat == 0;
     list.Box({{}, size}, Theme::White.WithAlpha(0.035f));
     list.Box({{}, {size.x, onBeat ? 4.f : 2.f}}, onBeat ? Theme::White.WithAlpha(0.3f) : Theme::Glass);
-    const auto markEdge = [&](float x) { list.RoundedBox(Rect::Around({x, size.y / 2}, {8, 44}), 4, Theme::Aqua); };
+    const auto markEdge = [&](float x) {
+        list.RoundedBox(Rect::Around({x, size.y / 2}, {8, 44}), 4, Theme::Aqua);
+    };
     if (hasLower) markEdge(KeyColumns::Gutter - 10);
     if (hasHigher) markEdge(size.x - KeyColumns::Gutter + 10);
 }
@@ -80,13 +83,14 @@ void NodeGroupManager::OnNoteClick(int column) {
 void NodeGroupManager::OnNoteHold(int column) {
     if (!ShowsARow() || listNotes[column]->content.enableStatus) return;
     const int octave = KeyColumns::Octave(column, screen->CurOctaveIdx());
-    if (screen->song.listLineNotes.IncreaseNoteLengthAtIndex(rowIdx, KeyColumns::NoteName(column), octave, 1) ==
-        MidiActionStatus::Success)
+    if (screen->song.listLineNotes.IncreaseNoteLengthAtIndex(rowIdx, KeyColumns::NoteName(column), octave,
+                                                             1) == MidiActionStatus::Success)
         screen->RefreshAllNoteGroup();
 }
 
 void NodeGroupManager::RemoveLineNotes() {
-    if (!ShowsARow() || screen->song.listLineNotes.RemoveLineAtIndex(rowIdx) == MidiActionStatus::Failed) return;
+    if (!ShowsARow() || screen->song.listLineNotes.RemoveLineAtIndex(rowIdx) == MidiActionStatus::Failed)
+        return;
     if (screen->CurRowIdx() > 0) screen->SetCurRowIdx(screen->CurRowIdx() - 1, true);
     screen->SetAndRefreshListNoteGroup();
 }

@@ -15,7 +15,8 @@ void NoteCell::Draw(DrawList& list, Vec2 size) const {
     if (!content.enableStatus) {
         if (!IsPressing()) return;
         list.RoundedBox(tile, Radius, Theme::BrightGlass);
-        list.RoundedBox({tile.origin, {tile.size.x, tile.size.y * HoldProgress()}}, Radius, Theme::BrightGlass);
+        list.RoundedBox({tile.origin, {tile.size.x, tile.size.y * HoldProgress()}}, Radius,
+                        Theme::BrightGlass);
         return;
     }
 
@@ -25,7 +26,8 @@ void NoteCell::Draw(DrawList& list, Vec2 size) const {
     list.RoundedBox({tile.origin - Vec2{0, reach}, tile.size + Vec2{0, reach}}, Radius, tail);
     if (!content.starts) return;
     // The head has faded where the next piece begins, whichever of the two is drawn first.
-    list.RoundedBox({tile.origin, tile.size - Vec2{0, content.continues ? 2 * Radius : 0}}, Radius, {head, head.WithAlpha(0)});
+    list.RoundedBox({tile.origin, tile.size - Vec2{0, content.continues ? 2 * Radius : 0}}, Radius,
+                    {head, head.WithAlpha(0)});
     list.RoundedBox(Rect::Around({size.x / 2, 24}, {tile.size.x / 2, 8}), 4, Theme::White.WithAlpha(0.8f));
 }
 

@@ -26,7 +26,8 @@ public:
             list.Box({{key * white + 1, 0}, {white - 2, size.y}}, Theme::Muted.WithAlpha(0.55f));
         const float column = OctaveWidth / Semitones;
         for (int note = 0; note < OctaveCount * Semitones; ++note)
-            if (KeyColumns::IsSharp(note)) list.Box({{note * column, 0}, {column, size.y * BlackKeyShare}}, Theme::Ink);
+            if (KeyColumns::IsSharp(note))
+                list.Box({{note * column, 0}, {column, size.y * BlackKeyShare}}, Theme::Ink);
     }
 };
 
@@ -50,7 +51,8 @@ PianoManager::PianoManager(ComposerManager& screen)
     : Panel(Lacquer, 28),
       screen(screen),
       overview(Add<KeyboardOverview>(Place::Top({OctaveCount * OctaveWidth, 48}, {0, 24}))),
-      selection(overview.Add<Panel>(Place::Centre({2 * OctaveWidth + 12, 64}), Theme::White.WithAlpha(0.25f), 12)),
+      selection(
+          overview.Add<Panel>(Place::Centre({2 * OctaveWidth + 12, 64}), Theme::White.WithAlpha(0.25f), 12)),
       leftButton(AddShiftButton(*this, "octaveDown", "chevron_left", -1)),
       rightButton(AddShiftButton(*this, "octaveUp", "chevron_right", 1)) {
     name = "keyboard";
@@ -65,12 +67,14 @@ PianoManager::PianoManager(ComposerManager& screen)
     bed.clipsChildren = true;
     BuildKeys(bed);
     bed.Add<Panel>(Place::TopBand(22), Fill(Theme::Ink.WithAlpha(0.45f), Theme::Ink.WithAlpha(0)));
-    lower.Add<Panel>(Place::TopBand(FeltHeight, 0, KeyColumns::Gutter), Fill(Color::Hex(0xB8336A), Theme::Rose));
+    lower.Add<Panel>(Place::TopBand(FeltHeight, 0, KeyColumns::Gutter),
+                     Fill(Color::Hex(0xB8336A), Theme::Rose));
 
     auto& blank = lower.Add<Button>(Place::Right({KeyColumns::Gutter - 28, FeltHeight + KeysHeight}, {14, 0}),
                                     "Blank", Theme::Accents[1], 16);
     blank.Add<Sprite>(Place::Top({56, 110}, {0, 40}), "composer/rest");
-    blank.Add<Label>(Place::BottomBand(48, 24, 6), Text::Key("composer_rest"), Theme::Caption.Colored(Theme::White));
+    blank.Add<Label>(Place::BottomBand(48, 24, 6), Text::Key("composer_rest"),
+                     Theme::Caption.Colored(Theme::White));
     blank.onClick.Connect(*this, [this] { OnPianoNoteClick("", this->screen.CurOctaveIdx()); });
     // The tune's chords would be taken for the song's.
     for (Button* button : {&leftButton, &rightButton, &blank}) button->autoPlayNextNote = false;
@@ -97,8 +101,9 @@ void PianoManager::AddKey(Node& bed, int column, const Place& where) {
     if (KeyColumns::IsSharp(column)) return;
 
     const bool isC = column % Semitones == 0;
-    auto& label = key.Add<Label>(Place::BottomBand(56, 22), std::string(noteName),
-                                 isC ? Theme::Heading.Colored(Theme::Violet) : Theme::Caption.Colored(Theme::Deep.WithAlpha(0.45f)));
+    auto& label = key.Add<Label>(
+        Place::BottomBand(56, 22), std::string(noteName),
+        isC ? Theme::Heading.Colored(Theme::Violet) : Theme::Caption.Colored(Theme::Deep.WithAlpha(0.45f)));
     if (isC) noteLables[column / Semitones] = &label;
 }
 
@@ -122,7 +127,8 @@ void PianoManager::ShiftOctave(int by) {
 }
 
 void PianoManager::OnPianoNoteClick(std::string_view noteName, int octave) {
-    if (screen.song.listLineNotes.AddNoteAtIndex(screen.CurAddRowIdx(), noteName, octave, 1) == MidiActionStatus::Failed)
+    if (screen.song.listLineNotes.AddNoteAtIndex(screen.CurAddRowIdx(), noteName, octave, 1) ==
+        MidiActionStatus::Failed)
         return;
     screen.SetCurRowIdx(screen.CurRowIdx() + 1, false);
     if (!noteName.empty()) screen.song.PlayANote(noteName, octave);
@@ -131,8 +137,11 @@ void PianoManager::OnPianoNoteClick(std::string_view noteName, int octave) {
 
 void PianoManager::OnPianoNoteHold(std::string_view noteName, int octave) {
     NoteRows& rows = screen.song.listLineNotes;
-    if (!rows.FindRealNoteIdx(screen.CurAddRowIdx(), noteName, octave)) return OnPianoNoteClick(noteName, octave);
-    if (rows.IncreaseNoteLengthAtIndex(screen.CurAddRowIdx(), noteName, octave, 1) == MidiActionStatus::Failed) return;
+    if (!rows.FindRealNoteIdx(screen.CurAddRowIdx(), noteName, octave))
+        return OnPianoNoteClick(noteName, octave);
+    if (rows.IncreaseNoteLengthAtIndex(screen.CurAddRowIdx(), noteName, octave, 1) ==
+        MidiActionStatus::Failed)
+        return;
     screen.SetCurRowIdx(screen.CurRowIdx() + 1, false);
     screen.SetAndRefreshListNoteGroup();
 }

@@ -41,7 +41,8 @@ void MidiGengerator::GenListNotesToMidiFile() {
 }
 
 bool MidiGengerator::Save() const {
-    return FileUtilities::SaveFile(SongFile::CreateSequence(listLineNotes, tempo, noteDivision).Write(), songName);
+    return FileUtilities::SaveFile(SongFile::CreateSequence(listLineNotes, tempo, noteDivision).Write(),
+                                   songName);
 }
 
 void MidiGengerator::GenListNotesToMidiFileAndPublish(std::function<void(bool)> callback) {
@@ -63,10 +64,11 @@ void MidiGengerator::GenListNotesToMidiFileAndPublish(std::function<void(bool)> 
                               .max_bpm = TopSpeedFactor * tempo,
                               .tick_per_tile = noteDivision};
     Log::Error("UploadUserContent");
-    UploadUserContentManager::Instance().UploadUserContent(cover, Guard([finish](bool published) {
-        Log::Info("{}", published ? "Publish successful !!!" : "Publish failed !!!");
-        finish(published ? "composer_published" : "composer_publish_failed", published);
-    }));
+    UploadUserContentManager::Instance().UploadUserContent(
+        cover, Guard([finish](bool published) {
+            Log::Info("{}", published ? "Publish successful !!!" : "Publish failed !!!");
+            finish(published ? "composer_published" : "composer_publish_failed", published);
+        }));
 }
 
 std::optional<int> MidiGengerator::OpenMidiFile(const std::string& fileName) {

@@ -27,7 +27,8 @@ const NoteEntry* NoteRows::Find(int idx, int note) const {
 }
 
 bool NoteRows::HasAnyStart() const {
-    return std::ranges::any_of(rows, [](const NoteRow& row) { return std::ranges::any_of(row, &NoteEntry::IsStart); });
+    return std::ranges::any_of(
+        rows, [](const NoteRow& row) { return std::ranges::any_of(row, &NoteEntry::IsStart); });
 }
 
 void NoteRows::InitNewListNote() {
@@ -57,7 +58,8 @@ void NoteRows::AddDummyNoteAtIndex(int idx, int note) {
         rows[idx].push_back({note, 0});
 }
 
-std::optional<NoteRows::Span> NoteRows::FindRealNoteIdx(int idx, std::string_view noteName, int octave) const {
+std::optional<NoteRows::Span> NoteRows::FindRealNoteIdx(int idx, std::string_view noteName,
+                                                        int octave) const {
     if (!CheckIndex(idx, Count())) return std::nullopt;
     if (!noteName.empty()) return FindStart(idx, NoteNumber(noteName, octave));
     Log::Error("Error: empty finding note");
@@ -70,7 +72,8 @@ std::optional<NoteRows::Span> NoteRows::FindStart(int idx, int note) const {
     return std::nullopt;
 }
 
-MidiActionStatus NoteRows::IncreaseNoteLengthAtIndex(int idx, std::string_view noteName, int octave, int length) {
+MidiActionStatus NoteRows::IncreaseNoteLengthAtIndex(int idx, std::string_view noteName, int octave,
+                                                     int length) {
     if (!CheckIndex(idx, Count())) return Failed;
     if (noteName.empty()) return Refuse("Error: empty changing note");
     const int note = NoteNumber(noteName, octave);
@@ -101,7 +104,8 @@ MidiActionStatus NoteRows::RemoveNoteAtIndex(int idx, std::string_view noteName,
 }
 
 void NoteRows::RemoveNote(int idx, NoteEntry entry) {
-    const Span span = entry.IsStart() ? Span{idx, entry.length} : FindStart(idx, entry.note).value_or(Span{idx, 0});
+    const Span span =
+        entry.IsStart() ? Span{idx, entry.length} : FindStart(idx, entry.note).value_or(Span{idx, 0});
     for (int i = 0; i < span.length; ++i) RemoveAnyNoteAtIndex(span.row + i, entry.note);
     RemoveAnyNoteAtIndex(idx, entry.note);
 }

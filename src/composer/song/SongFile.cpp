@@ -37,12 +37,15 @@ MidiTrack FinishTrack(std::vector<MidiEvent> events, std::vector<NoteLineEvent> 
     constexpr std::pair<int, int> Controllers[] = {{121, 0}, {64, 0}, {91, 48}, {10, 51}, {7, 100}};
     events.push_back(MidiEvent::ProgramChange(0, 0));
     for (int round = 0; round < 2; ++round)
-        for (const auto& [controller, value] : Controllers) events.push_back(MidiEvent::Controller(0, controller, value));
+        for (const auto& [controller, value] : Controllers)
+            events.push_back(MidiEvent::Controller(0, controller, value));
 
-    std::ranges::stable_sort(notes, {}, [](const NoteLineEvent& event) { return std::pair(event.lineNum, event.eventType); });
+    std::ranges::stable_sort(
+        notes, {}, [](const NoteLineEvent& event) { return std::pair(event.lineNum, event.eventType); });
     for (const auto& [lineNum, eventType, note] : notes) {
         const int tick = lineNum * noteDivision;
-        events.push_back(eventType == NoteEventType::On ? MidiEvent::NoteOn(tick, note, Velocity) : MidiEvent::NoteOff(tick, note));
+        events.push_back(eventType == NoteEventType::On ? MidiEvent::NoteOn(tick, note, Velocity)
+                                                        : MidiEvent::NoteOff(tick, note));
     }
     return {std::move(events)};
 }
@@ -117,8 +120,8 @@ std::optional<Contents> Read(std::string_view bytes) {
     for (std::size_t i = 0; i < track.events.size(); ++i) {
         const MidiEvent& event = track.events[i];
         if (ends[i])
-            song.rows.AddNoteAtIndex(rows[i], GetNoteNameWithoutOctave(event.Note()), event.Note() / Semitones,
-                                     *ends[i] - rows[i]);
+            song.rows.AddNoteAtIndex(rows[i], GetNoteNameWithoutOctave(event.Note()),
+                                     event.Note() / Semitones, *ends[i] - rows[i]);
         if (const std::optional<int> quarter = event.MicrosecondsPerQuarter()) {
             if (*quarter == 0) return std::nullopt;
             song.tempo = MicrosecondsPerMinute / *quarter;
@@ -128,7 +131,9 @@ std::optional<Contents> Read(std::string_view bytes) {
 }
 
 std::optional<std::string> NameFor(std::string typed) {
-    const auto isForbidden = [](unsigned char byte) { return byte == '/' || byte == '\\' || byte < ' ' || byte == 0x7F; };
+    const auto isForbidden = [](unsigned char byte) {
+        return byte == '/' || byte == '\\' || byte < ' ' || byte == 0x7F;
+    };
     if (std::ranges::any_of(typed, isForbidden)) return std::nullopt;
     const std::vector<std::string> pieces = Strings::Split(typed, '.');
     if (!IsSongName(typed) || Strings::ToLower(pieces[1]) != Ending.substr(1)) typed += Ending;

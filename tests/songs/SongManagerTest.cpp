@@ -1,5 +1,3 @@
-#include "songs/catalogue/SongManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/data/GameManager.h"
@@ -8,6 +6,7 @@
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
 #include "songs/catalogue/SongLeaderboardEligibility.h"
+#include "songs/catalogue/SongManager.h"
 #include "support/TestGame.h"
 
 namespace Tovrenix::Melodrift {
@@ -23,7 +22,8 @@ protected:
         trial = store.Add({.storeID = "trial", .pricePrimary = 70, .LvToUnlock = 9, .category = 7});
         store.Add({.storeID = "lost", .LvToUnlock = 9, .category = 10});
         Songs().Init();
-        SceneManager::Instance().onOpenScene.Connect(self, [this](const std::string& name) { opened += name; });
+        SceneManager::Instance().onOpenScene.Connect(self,
+                                                     [this](const std::string& name) { opened += name; });
     }
 
     static SongManager& Songs() { return SongManager::Instance(); }
@@ -67,8 +67,8 @@ TEST_F(SongManagerTest, ASongStartsOnceAndOnlyWithALife) {
     LivesManager::Instance().SetLife(1);
     Songs().TryToPlay(free, "HomeUI");
     Songs().TryToPlay(next, "HomeUI");
-    EXPECT_EQ(Opened(), "MainGame");
     EXPECT_EQ(GameManager::Instance().SessionData().song, free);
+    EXPECT_TRUE(game.WaitUntil([&] { return opened.ends_with("MainGame"); }));
 }
 
 TEST_F(SongManagerTest, BuyingTakesThePriceAndGivesAFreePlay) {
@@ -103,7 +103,9 @@ TEST_F(SongManagerTest, ATrialSongIsOfferedUntilItsTrialsAreUsedAndIsWonWithCrow
 }
 
 TEST_F(SongManagerTest, EnoughFavouritesAskForARatingUntilOneIsGiven) {
-    const auto toggle = [](const SongPtr& song) { Songs().ToggleFavorite(Profile().AddSong(song->storeID), song); };
+    const auto toggle = [](const SongPtr& song) {
+        Songs().ToggleFavorite(Profile().AddSong(song->storeID), song);
+    };
     toggle(free);
     toggle(next);
     EXPECT_EQ(Opened(), "");

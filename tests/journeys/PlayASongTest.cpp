@@ -4,9 +4,7 @@
 #include "engine/draw/Display.h"
 #include "gameplay/field/InGameUIController.h"
 #include "gameplay/session/Gameplay.h"
-#include "gameplay/session/PlayMode.h"
 #include "profile/ProfileHelper.h"
-#include "support/LoggedEvents.h"
 #include "support/SoundLog.h"
 #include "support/TestPlayer.h"
 
@@ -34,13 +32,13 @@ TEST(PlayASong, FromTheStartTileThroughEveryStarAndCrown) {
     EXPECT_EQ(ProfileHelper::Instance().PlaySongCount(), 1);
     player.PlayToScore(12);
     ASSERT_TRUE(player.PlayUntil(IsHoldingALongNote));
-    EXPECT_FALSE(player.PlayUntil([] { return false; }, 0.1));
+    player.PlayFor(0.1);
     game.Shoot("MainGame");
     EXPECT_GE(heard.sounds.size(), 8u);
 
     for (int milestone = 1; milestone <= 6; ++milestone) {
         player.PlayToMilestone(milestone);
-        EXPECT_FALSE(player.PlayUntil([] { return false; }, 1.1));
+        player.PlayFor(1.1);
         EXPECT_EQ(game.ShowsText("Unlocked!"), milestone == 3);
         if (milestone != 2) game.Shoot("MainGame-milestone" + std::to_string(milestone));
     }
@@ -68,6 +66,7 @@ TEST_P(ThreeCrowns, AreEarnedByTouchAlone) {
     TestPlayer player(game);
     player.Start();
     player.PlayToMilestone(6);
+    player.PlayFor(1.3);
     if (isPictured) game.Shoot("MainGame-" + shape);
 }
 

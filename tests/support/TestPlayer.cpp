@@ -68,6 +68,11 @@ bool TestPlayer::PlayUntil(const Sandbox::Condition& done, double seconds) {
     return true;
 }
 
+void TestPlayer::PlayFor(double seconds) {
+    const double end = game.host.RealTime() + seconds;
+    Require(PlayUntil([&] { return game.host.RealTime() >= end; }), "keep playing");
+}
+
 void TestPlayer::PlayToScore(int score) {
     Require(PlayUntil([=] { return Counter::GetQuantity(Counter::KeyScore) >= score; }),
             "reach a score of " + std::to_string(score));

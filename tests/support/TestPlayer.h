@@ -22,6 +22,7 @@ public:
     void Start();
     /// Plays flawlessly, and after a continue or a pause plays on. False when the run or the time ends first.
     [[nodiscard]] bool PlayUntil(const Sandbox::Condition& done, double seconds = 900);
+    void PlayFor(double seconds);
     void PlayToScore(int score);
     /// 1 to 3 are stars, 4 to 6 crowns.
     void PlayToMilestone(int reached);

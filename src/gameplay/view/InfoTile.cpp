@@ -1,15 +1,16 @@
 #include "gameplay/view/InfoTile.h"
 
+#include "engine/widgets/Table.h"
+#include "gameplay/session/Milestones.h"
 #include "gameplay/view/PlayTheme.h"
 #include "kit/PillButton.h"
-#include "kit/RecordView.h"
 #include "profile/model/PlayerSong.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
 
 constexpr float MarkerSize = 96;
-constexpr float UnearnedOpacity = 0.3f;
+constexpr float MarkerPitch = 106;
 
 Node& AddBadge(Node& parent, const char* icon, const char* key, Color color) {
     auto& row = parent.Add<Table>(Place::Centre({0, 90}, {0, 70}), Axis::Horizontal, 20);
@@ -39,10 +40,11 @@ void InfoTile::SetSongInfo(const std::string& title, const PlayerSong* record) {
     const PlayerSong best = record ? *record : PlayerSong{};
     lbHighScore.SetText(Text::Key("play_best").With(best.score));
     const int earned = best.crowns > 0 ? best.crowns : best.stars;
+    const std::string prize = best.crowns > 0 ? "crown" : "star";
     achievement.DestroyChildren();
-    auto& markers = achievement.Add<RecordView>(Place::Left({0, MarkerSize}),
-                                                best.crowns > 0 ? "crown" : "star", MarkerSize);
-    for (int i = 0; i < RecordView::Markers; ++i) markers.Marker(i).alpha = i < earned ? 1 : UnearnedOpacity;
+    for (int i = 0; i < Milestones::Stars; ++i)
+        achievement.Add<Sprite>(Place::Left({MarkerSize, MarkerSize}, {i * MarkerPitch, 0}),
+                                i < earned ? prize : prize + "_empty");
 }
 
 void InfoTile::ShowBattleSong(const std::string& title, bool premium) {

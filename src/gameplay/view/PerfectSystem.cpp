@@ -66,7 +66,7 @@ void PerfectSystem::CheckNoteGoInLineAndShowPerfact(const TouchCover& touch) {
     for (Label* layer : {&shadow, &label}) layer->SetText(Text::Key(look.key));
     label.tint = look.tint;
     if (rating != Rating::Perfect) return;
-    for (const float side : {-170.f, 170.f}) sparkle.Burst(3, sparkle.Size() / 2 + Vec2{side, 0});
+    for (const float side : {-215.f, 215.f}) sparkle.Burst(3, sparkle.Size() / 2 + Vec2{side, 0});
 }
 
 void PerfectSystem::OnLayout() {

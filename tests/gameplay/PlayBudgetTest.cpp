@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "support/Allocations.h"
+#include "support/CrownedPlay.h"
+#include "support/Onsets.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+TEST(PlayBudget, TheFrameRateDoesNotShakeTheRhythm) {
+    const std::vector<double> delays = MeasureOnsetDelays(8);
+    EXPECT_LT(delays.back() - delays.front(), 0.001);
+    EXPECT_GT(delays.front(), 0);
+}
+
+TEST(PlayBudget, APlainFrameAllocatesNothing) {
+    const std::int64_t before = AllocationsSoFar();
+    CrownedPlay play;
+    ASSERT_GT(AllocationsSoFar(), before);
+    EXPECT_EQ(play.CountAllocations(10), 0);
+}
+
+}  // namespace
+}  // namespace Tovrenix::Melodrift

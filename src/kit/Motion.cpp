@@ -57,6 +57,21 @@ Tween Pulse(Node& node, float size, float seconds) {
     return node.ScaleTo(size, seconds).WithEase(Ease::InOutSine).Loop(true);
 }
 
+void SetShown(Node& node, bool shown) {
+    if (!shown) {
+        node.FadeTo(0, Theme::Quick).OnComplete([&node] { node.SetActive(false); });
+        return;
+    }
+    if (!node.IsActiveSelf()) node.alpha = 0;
+    node.SetActive(true);
+    node.FadeTo(1, Theme::Smooth);
+}
+
+void FadeOver(Node& from, Node& to) {
+    SetShown(from, false);
+    SetShown(to, true);
+}
+
 void Celebrate(const Node& at) {
     EffectsLayer& layer = EffectsLayer::Instance();
     for (Particles* confetti : {&layer.warm, &layer.cool}) confetti->Burst(36, at.CanvasBounds().Centre());

@@ -16,6 +16,11 @@ void Punch(Node& node, float size = 1.25f);
 /// Swells and shrinks until the tween is killed.
 Tween Pulse(Node& node, float size = 1.06f, float seconds = 0.7f);
 
+/// Fades a node in, or out and then inactive. A later call takes over in mid-fade.
+void SetShown(Node& node, bool shown);
+/// Fades one node out and another in.
+void FadeOver(Node& from, Node& to);
+
 /// A burst of confetti from the middle of a node, drawn above everything.
 void Celebrate(const Node& at);
 /// Sends pictures from one point of the canvas to another, above everything, so they outlive the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/desktop/GraphicsDevice.h"
 
 struct SDL_Window;
 
@@ -37,6 +38,7 @@ public:
     /// In pixels, which on a HiDPI monitor are smaller than the desktop's units.
     PixelSize DrawableSize() const;
     int MaxTextureSize() const;
+    GraphicsDevice Graphics() const;
     SDL_Window* Native() const;
 
 private:

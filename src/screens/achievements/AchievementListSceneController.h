@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/PopupController.h"
+#include "screens/achievements/AchievementListLayout.h"
+
+namespace Tovrenix::Melodrift {
+
+/// The popup with the daily quests and the lasting achievements. It opens on the tab last seen.
+class AchievementListSceneController : public PopupController {
+public:
+    AchievementListSceneController();
+
+    void OnEnableFS() override { Refresh(); }
+
+private:
+    void OpenTab(std::size_t tab);
+    void Refresh();
+    void RefreshDots();
+
+    const AchievementListLayout layout = AchievementListLayout::Build(*this);
+};
+
+}  // namespace Tovrenix::Melodrift

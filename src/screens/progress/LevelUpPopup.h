@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/PopupController.h"
+#include "screens/progress/LevelUpLayout.h"
+
+namespace Tovrenix::Melodrift {
+
+/// Celebrates the first level of its data, a `std::vector<int>`, and unlocks that level's songs. It
+/// opens again for each further level.
+class LevelUpPopup : public PopupController {
+public:
+    LevelUpPopup();
+
+    void OnSet(const std::any& data) override;
+    void OnKeyBack() override { OnClickCollect(); }
+
+private:
+    void UnlockSongs(int level);
+    void OnClickCollect();
+    void Leave();
+
+    const LevelUpLayout layout = LevelUpLayout::Build(*this);
+    /// The levels still to show after this one.
+    std::vector<int> levelUps;
+    bool onsetFinish = false;
+};
+
+/// A level-up popup for several levels at once: it sums their diamonds, and unlocks the songs of the
+/// first when the player collects. The scene table chooses between the two.
+class PopUpLevelUpScene : public PopupController {
+public:
+    PopUpLevelUpScene();
+
+    void OnSet(const std::any& data) override;
+    void OnKeyBack() override { OnClickCollect(); }
+
+private:
+    void OnClickCollect();
+
+    const LevelUpLayout layout = LevelUpLayout::Build(*this);
+    SongList songsToUnlock;
+};
+
+}  // namespace Tovrenix::Melodrift

@@ -23,6 +23,12 @@
 #include "screens/userinfo/UserInfoPopup.h"
 #include "online/lobby/BattleLobbyFriends.h"
 #include "online/lobby/MultiPlayerJoinRoomHandler.h"
+#include "screens/achievements/AchievementListSceneController.h"
+#include "screens/feedback/FeedbackPopupController.h"
+#include "screens/feedback/RatePopupNew.h"
+#include "screens/feedback/RatingPopUpController.h"
+#include "screens/progress/LevelUpPopup.h"
+#include "screens/result/ResultSceneController.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/shop/InAppPurchasePopUp.h"
 
@@ -46,6 +52,12 @@ void RegisterScenes() {
     Register<BattleLobbyFriends>(Scenes::BattleLobbyFriends);
     Register<InAppPurchasePopUp>(Scenes::IAP);
     Register<CrossPromotionPopup>(Scenes::CrossPromotionPopup);
+    Register<ResultSceneController>(Scenes::ResultUI);
+    Register<LevelUpPopup>(Scenes::LevelUpPopUp);
+    Register<AchievementListSceneController>(Scenes::AchievementListUI);
+    Register<RatingPopUpController>(Scenes::RatePopUp);
+    Register<RatePopupNew>(Scenes::RatePopupNew);
+    Register<FeedbackPopupController>(Scenes::FeedbackPopup);
     Register<MessageBoxController>(Scenes::MessageBoxPopup);
     Register<MessageInviteFriends>(Scenes::MessageInviteFriends);
     Register<DialogInput>(Scenes::DialogInput);

@@ -41,7 +41,8 @@ void Play(const LaunchOptions& options) {
     DesktopHost host(std::string(AppInfo::Name), options.size);
     Application app(host, dataFolder.Path(), FindResources());
     LoadSettings(options.settingsFile);
-    DeviceInfo::Instance() = DeviceInfo::OfThisMachine(host.GetWindow().MaxTextureSize(), host.GetWindow().Graphics());
+    DeviceInfo::Instance() =
+        DeviceInfo::OfThisMachine(host.GetWindow().MaxTextureSize(), host.GetWindow().Graphics());
     if (const auto icon = Image::Decode(app.LoadResource("icon.png").value_or("")))
         host.GetWindow().SetIcon(*icon);
     app.services.Provide<UrlOpener>(std::make_shared<SystemUrlOpener>());

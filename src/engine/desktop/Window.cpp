@@ -165,13 +165,15 @@ GraphicsDevice Window::Graphics() const {
     // The game links no GL library, so its names are spelled out here.
     enum : unsigned { Vendor = 0x1F00, Renderer = 0x1F01, Version = 0x1F02, VideoKilobytes = 0x9047 };
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
-    const auto getInteger = reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    const auto getInteger =
+        reinterpret_cast<void (*)(unsigned, int*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
     const auto text = [getString](unsigned name) {
         const char* value = getString ? getString(name) : nullptr;
         return value ? value : "";
     };
     int kilobytes = 0;
-    if (getInteger && SDL_GL_ExtensionSupported("GL_NVX_gpu_memory_info")) getInteger(VideoKilobytes, &kilobytes);
+    if (getInteger && SDL_GL_ExtensionSupported("GL_NVX_gpu_memory_info"))
+        getInteger(VideoKilobytes, &kilobytes);
     return {text(Renderer), text(Vendor), text(Version), kilobytes / 1024};
 }
 

@@ -18,8 +18,9 @@ constexpr float StatusWidth = 220;
 constexpr float StatusHeight = 92;
 
 /// A downloaded table may name pictures that we lack; those get the first of these.
-constexpr std::string_view Symbols[] = {"emoji_events", "music_note",   "star", "touch_app", "replay",  "videocam",
-                                        "event_available", "auto_awesome", "mood", "thumb_up",  "whatshot"};
+constexpr std::string_view Symbols[] = {
+    "emoji_events",    "music_note",   "star", "touch_app", "replay",  "videocam",
+    "event_available", "auto_awesome", "mood", "thumb_up",  "whatshot"};
 
 std::size_t SymbolIndex(std::string_view icon) {
     return static_cast<std::size_t>(std::ranges::find(Symbols, icon) - Symbols) % std::size(Symbols);
@@ -41,10 +42,12 @@ AchievementItemView::AchievementItemView()
       progressBar(words.Add<ProgressBar>(Place::BottomBand(16), Theme::Well, Theme::Aqua)),
       status(Add(Place::Right({StatusWidth, Height - 36}, {Padding, 0}))),
       rewardDetail(status.Add<RewardDetailView>(Place::Top({0, 70}))),
-      lblProgress(status.Add<Label>(Place::BottomBand(StatusHeight), "", Theme::Heading.Colored(Theme::Muted))),
+      lblProgress(
+          status.Add<Label>(Place::BottomBand(StatusHeight), "", Theme::Heading.Colored(Theme::Muted))),
       btnClaim(status.Add<PillButton>(Place::BottomBand(StatusHeight), "claim", PillButton::Kind::Primary,
                                       Text::Key("achievements_claim"))),
-      imgCompletedStamp(status.Add<Icon>(Place::Bottom({StatusHeight, StatusHeight}), "check_circle", Theme::Mint)) {
+      imgCompletedStamp(
+          status.Add<Icon>(Place::Bottom({StatusHeight, StatusHeight}), "check_circle", Theme::Mint)) {
     imgCompletedStamp.name = "completed";
     lblProgress.name = "progress";
     outlineWidth = 3;

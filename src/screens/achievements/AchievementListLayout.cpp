@@ -14,9 +14,11 @@ AchievementListLayout AchievementListLayout::Build(Node& root) {
     auto& bar = body.Add<Grid>(Place::TopBand(Chip::Height), 2, Chip::Height, Theme::Gap);
 
     const auto addTab = [&](const std::string& name, AchievementType type) {
-        auto& button = bar.Add<Chip>(Place::TopBand(Chip::Height), name, Text::Key("achievements_tab_" + name));
+        auto& button =
+            bar.Add<Chip>(Place::TopBand(Chip::Height), name, Text::Key("achievements_tab_" + name));
         auto& dot = button.Add<Panel>(Place::TopRight({34, 34}, {6, -4}), Theme::Rose, Panel::Round);
-        auto& list = body.Add<AchievementListView>(Place::Inset(0, Chip::Height + 32, 0, 0), name + "List", type);
+        auto& list =
+            body.Add<AchievementListView>(Place::Inset(0, Chip::Height + 32, 0, 0), name + "List", type);
         return Tab{button, dot, list};
     };
     return {{addTab("daily", AchievementType::RepeatDaily), addTab("quests", AchievementType::Once)}};

@@ -15,8 +15,10 @@ constexpr float EmailTop = MessageTop + MessageHeight + ComplaintHeight;
 constexpr float BodyHeight = EmailTop + Theme::SmallButtonHeight + ComplaintHeight + 8 + Theme::ButtonHeight;
 constexpr std::size_t LongestMessage = 1000;
 
-FeedbackLayout::Field AddField(Node& body, const std::string& name, float top, float height, TextField::Lines lines) {
-    auto& input = body.Add<TextField>(Place::TopBand(height, top), name, Text::Key("feedback_hint_" + name), lines);
+FeedbackLayout::Field AddField(Node& body, const std::string& name, float top, float height,
+                               TextField::Lines lines) {
+    auto& input =
+        body.Add<TextField>(Place::TopBand(height, top), name, Text::Key("feedback_hint_" + name), lines);
     auto& complaint = body.Add<Label>(Place::TopBand(ComplaintHeight, top + height, 36), "",
                                       Theme::Caption.Colored(Theme::Rose).Left());
     input.onChange.Connect(complaint, [&complaint](const std::string&) { complaint.SetText(""); });
@@ -43,8 +45,8 @@ FeedbackLayout FeedbackLayout::Build(Node& root) {
     const Field message = AddField(body, "message", MessageTop, MessageHeight, TextField::Lines::Many);
     message.input.maxCharacters = LongestMessage;
     const Field email = AddField(body, "email", EmailTop, Theme::SmallButtonHeight, TextField::Lines::One);
-    auto& submit =
-        body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), "submit", PillButton::Kind::Primary, "", "send");
+    auto& submit = body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), "submit",
+                                        PillButton::Kind::Primary, "", "send");
 
     return {frame.title, subTitle, message, email, submit};
 }

@@ -30,7 +30,8 @@ bool LooksLikeEmail(const std::string& text) {
 FeedbackPopupController::FeedbackPopupController() {
     layout.btnSubmit.onClick.Connect(this, &FeedbackPopupController::OnSubmitButtonClicked);
     layout.txtEmail.input.SetValue(FeedbackMemory::Instance().email);
-    layout.txtEmail.input.onChange.Connect(*this, [](const std::string& text) { FeedbackMemory::Instance().email = text; });
+    layout.txtEmail.input.onChange.Connect(
+        *this, [](const std::string& text) { FeedbackMemory::Instance().email = text; });
 }
 
 void FeedbackPopupController::OnSet(const std::any& data) {

@@ -9,19 +9,20 @@ namespace Tovrenix::Melodrift::FeedbackStore {
 
 void SaveRating(int stars, const std::string& comments) {
     const DeviceInfo& device = DeviceInfo::Instance();
-    ParseClient::Instance().CreateObject("RatingFeedbacks", Json::Object({{"StarNum", stars},
-                                                                          {"DiviceName", device.deviceModel},
-                                                                          {"FeedbackUser", comments},
-                                                                          {"Email", ProfileHelper::Instance().Email()},
-                                                                          {"GraphicsDeviceName", device.graphics.name},
-                                                                          {"GraphicsVendor", device.graphics.vendor},
-                                                                          {"GraphicsMemory", device.graphics.memorySize},
-                                                                          {"GraphicsDeviceVersion", device.graphics.version},
-                                                                          {"OS", device.operatingSystem},
-                                                                          {"CPUs", device.processorCount},
-                                                                          {"CPUtype", device.processorType},
-                                                                          {"CPUspeed", device.processorFrequency},
-                                                                          {"RAM", device.systemMemorySize}}));
+    ParseClient::Instance().CreateObject("RatingFeedbacks",
+                                         Json::Object({{"StarNum", stars},
+                                                       {"DiviceName", device.deviceModel},
+                                                       {"FeedbackUser", comments},
+                                                       {"Email", ProfileHelper::Instance().Email()},
+                                                       {"GraphicsDeviceName", device.graphics.name},
+                                                       {"GraphicsVendor", device.graphics.vendor},
+                                                       {"GraphicsMemory", device.graphics.memorySize},
+                                                       {"GraphicsDeviceVersion", device.graphics.version},
+                                                       {"OS", device.operatingSystem},
+                                                       {"CPUs", device.processorCount},
+                                                       {"CPUtype", device.processorType},
+                                                       {"CPUspeed", device.processorFrequency},
+                                                       {"RAM", device.systemMemorySize}}));
 }
 
 void SaveMessage(const std::string& className, const std::string& message, const std::string& email) {

@@ -18,7 +18,8 @@ void NewDesignUIMDPopUp::OnUpdate() {
     ScrollView& pages = layout.pages;
     const float width = pages.Size().x;
     const float nearest = std::round(pages.Offset() / width);
-    if (!pages.IsMoving() && std::abs(pages.Offset() - nearest * width) > 1) pages.ScrollTo(nearest * width, Theme::Quick);
+    if (!pages.IsMoving() && std::abs(pages.Offset() - nearest * width) > 1)
+        pages.ScrollTo(nearest * width, Theme::Quick);
 
     float page = 0;
     for (const auto& dot : layout.dots.Children()) dot->alpha = page++ == nearest ? 1 : 0.3f;

@@ -13,7 +13,8 @@ constexpr float PanelTop = StarsTop + RateStars::Height + 80;
 constexpr float RateHeight = PanelTop + 140 + Theme::ButtonHeight;
 constexpr float OptionHeight = 108;
 constexpr const char* Complaints[] = {"rate_too_hard", "rate_too_few_songs", "rate_lags", "rate_sound"};
-constexpr float FeedbackHeight = PanelTop + 90 + (std::size(Complaints) + 1) * OptionHeight + 36 + Theme::ButtonHeight;
+constexpr float FeedbackHeight =
+    PanelTop + 90 + (std::size(Complaints) + 1) * OptionHeight + 36 + Theme::ButtonHeight;
 
 constexpr TextStyle Explanation = Theme::Body.Colored(Theme::Muted).Wrapped();
 
@@ -31,7 +32,8 @@ RatingPopUpLayout RatingPopUpLayout::Build(Node& root) {
     logo.Add<Sprite>(Place::Centre({560, 560}), "glow", Theme::Rose.WithAlpha(0.35f));
     logo.Add<Sprite>(Place::Fill(), "logo");
     auto& stars = body.Add<RateStars>(Place::Top({0, RateStars::Height}, {0, StarsTop}));
-    auto& starLabel = body.Add<Label>(Place::TopBand(64, PanelTop - 72), "", Theme::Heading.Colored(Theme::Amber));
+    auto& starLabel =
+        body.Add<Label>(Place::TopBand(64, PanelTop - 72), "", Theme::Heading.Colored(Theme::Amber));
 
     const Place panel = Place::Inset(0, PanelTop, 0, 0);
     auto& ratePanel = body.Add(panel);
@@ -60,7 +62,8 @@ RatingPopUpLayout RatingPopUpLayout::Build(Node& root) {
 
 void RatingPopUpLayout::ShowFeedbackPanel() const {
     if (feedbackPanel.IsActiveSelf()) return;
-    frame.Animate(Theme::Quick, [&sheet = frame](float t) { sheet.SetBodyHeight(Lerp(RateHeight, FeedbackHeight, t)); });
+    frame.Animate(Theme::Quick,
+                  [&sheet = frame](float t) { sheet.SetBodyHeight(Lerp(RateHeight, FeedbackHeight, t)); });
     Motion::FadeOver(ratePanel, feedbackPanel);
 }
 

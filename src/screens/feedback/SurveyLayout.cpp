@@ -8,8 +8,9 @@ namespace {
 
 constexpr float PageHeight = 470;
 constexpr float AnswerHeight = 220;
-constexpr std::pair<const char*, const char*> Pages[] = {
-    {"library_music", "survey_page_songs"}, {"touch_app", "survey_page_tiles"}, {"bolt", "survey_page_battles"}};
+constexpr std::pair<const char*, const char*> Pages[] = {{"library_music", "survey_page_songs"},
+                                                         {"touch_app", "survey_page_tiles"},
+                                                         {"bolt", "survey_page_battles"}};
 
 Button& AddAnswer(Node& row, const std::string& name, const char* face, Color color) {
     auto& button = row.Add<Button>({}, name, Theme::Glass, Theme::CardRadius);
@@ -21,12 +22,14 @@ Button& AddAnswer(Node& row, const std::string& name, const char* face, Color co
 }  // namespace
 
 SurveyLayout SurveyLayout::Build(Node& root) {
-    Node& body = root.Add<PopupFrame>(Place::Fill(), Text::Key("survey_title"), PageHeight + 80 + AnswerHeight).body;
+    Node& body =
+        root.Add<PopupFrame>(Place::Fill(), Text::Key("survey_title"), PageHeight + 80 + AnswerHeight).body;
 
     auto& pages = body.Add<ScrollView>(Place::TopBand(PageHeight), "pages", Axis::Horizontal);
     auto& dots = body.Add<Table>(Place::Top({0, 20}, {0, PageHeight + 10}), Axis::Horizontal, 18);
     for (std::size_t i = 0; i < std::size(Pages); ++i) {
-        auto& page = pages.Content().Add(Place::TopLeft({PopupFrame::BodyWidth, PageHeight}, {i * PopupFrame::BodyWidth, 0}));
+        auto& page = pages.Content().Add(
+            Place::TopLeft({PopupFrame::BodyWidth, PageHeight}, {i * PopupFrame::BodyWidth, 0}));
         page.Add<Medallion>(Place::Top({220, 220}, {0, 90}), Pages[i].first, Theme::Accents[i]);
         page.Add<Label>(Place::BottomBand(120, 10), Text::Key(Pages[i].second), Theme::Heading.Wrapped());
         dots.Add<Panel>(Place::Left({20, 20}), Theme::White, Panel::Round);

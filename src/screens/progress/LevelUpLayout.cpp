@@ -30,18 +30,20 @@ LevelUpLayout LevelUpLayout::Build(Node& root) {
         .WithEase(Ease::Linear)
         .Loop();
     badge.Add<Sprite>(Place::Fill(), "progress/level_badge");
-    auto& level = badge.Add<Label>(Place::Centre({210, 200}), "", Theme::Display.With(&TextStyle::size, 150.f));
+    auto& level =
+        badge.Add<Label>(Place::Centre({210, 200}), "", Theme::Display.With(&TextStyle::size, 150.f));
 
     auto& reward = body.Add<Panel>(Place::Top({300, 104}, {0, RewardTop}), Theme::Well, Panel::Round);
-    auto& diamonds = reward.Add<RewardDetailView>(Place::Column(0), Theme::Title.With(&TextStyle::size, 56.f));
+    auto& diamonds =
+        reward.Add<RewardDetailView>(Place::Column(0), Theme::Title.With(&TextStyle::size, 56.f));
     diamonds.SetReward("diamond", "");
 
     auto& caption = body.AddInactive<Label>(Place::TopBand(CaptionHeight - RowGap, UnlocksTop), "",
                                             Theme::Body.Colored(Theme::Muted));
     auto& grid = body.Add<Table>(Place::TopBand(0, UnlocksTop + CaptionHeight), Axis::Vertical, RowGap);
 
-    auto& collect = body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), "collect", PillButton::Kind::Primary,
-                                         Text::Key("level_up_collect"));
+    auto& collect = body.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), "collect",
+                                         PillButton::Kind::Primary, Text::Key("level_up_collect"));
     auto& blocker = frame.AddInactive(Place::Fill());
     blocker.touchable = true;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/SongDataModel.h"
+#include "engine/base/Signal.h"
 #include "engine/text/Label.h"
 #include "kit/Card.h"
 

@@ -41,16 +41,19 @@ ResultLayout::Outcome BuildOutcome(Node& room) {
     auto& songName = group.Add<Label>(Place::TopBand(100), "", Theme::Title.Plain());
     auto& marks = group.Add<ResultMarks>(Place::Top(ResultMarks::DefaultSize, {0, 120}));
     auto& twinkle = group.AddInactive<Particles>(Place::Top({700, 300}, {0, 490}), Twinkle);
-    auto& score = group.Add<RollingCounter>(Place::TopBand(260, 480), Theme::Display.With(&TextStyle::size, 220.f));
+    auto& score =
+        group.Add<RollingCounter>(Place::TopBand(260, 480), Theme::Display.With(&TextStyle::size, 220.f));
     auto& badge = group.Add<Panel>(Place::Bottom({400, 80}), Theme::Well, Panel::Round);
-    auto& best = badge.Add<Label>(Place::Inset(28, 0, 28, 0), "", Theme::Heading.With(&TextStyle::size, 40.f));
+    auto& best =
+        badge.Add<Label>(Place::Inset(28, 0, 28, 0), "", Theme::Heading.With(&TextStyle::size, 40.f));
     return {songName, marks, score, badge, best, twinkle};
 }
 
 Button& AddOffer(Node& group, const char* name, const char* icon, Fill iconFill) {
     auto& offer = group.AddInactive<Button>(Place::Fill(), name, Theme::Glass, Theme::CardRadius);
     offer.pressedScale = 0.97f;
-    offer.Add<Panel>(Place::Left({104, 104}, {26, 0}), iconFill, Panel::Round).Add<Icon>(Place::Centre({60, 60}), icon);
+    offer.Add<Panel>(Place::Left({104, 104}, {26, 0}), iconFill, Panel::Round)
+        .Add<Icon>(Place::Centre({60, 60}), icon);
     return offer;
 }
 
@@ -77,10 +80,11 @@ ResultLayout::Offers BuildOffers(Node& root) {
 
 ResultLayout::Retry BuildRetry(Node& root) {
     auto& group = root.Add(Place::Bottom({ControlsWidth, RetryHeight}, {0, RetryBottom}));
-    auto& replay = group.Add<PillButton>(Place::Fill(), "replay", PillButton::Kind::Primary, Text::Key("result_replay"),
-                                         "replay");
-    auto& endless = group.Add<PillButton>(Place::Right({EndlessWidth, RetryHeight}), "endless", PillButton::Kind::Accent,
-                                          Text::Key("result_endless"), "all_inclusive");
+    auto& replay = group.Add<PillButton>(Place::Fill(), "replay", PillButton::Kind::Primary,
+                                         Text::Key("result_replay"), "replay");
+    auto& endless =
+        group.Add<PillButton>(Place::Right({EndlessWidth, RetryHeight}), "endless", PillButton::Kind::Accent,
+                              Text::Key("result_endless"), "all_inclusive");
 
     auto& times = replay.Add<Panel>(Place::TopRight({64, 64}, {14, -20}), Theme::Rose, Panel::Round);
     times.name = "trials";
@@ -93,7 +97,8 @@ ResultLayout::Retry BuildRetry(Node& root) {
 }
 
 ResultLayout::Tools BuildTools(Node& root) {
-    auto& group = root.Add<Grid>(Place::Bottom({ControlsWidth, ToolHeight}, {0, ToolsBottom}), 4, ToolHeight, Theme::Gap);
+    auto& group = root.Add<Grid>(Place::Bottom({ControlsWidth, ToolHeight}, {0, ToolsBottom}), 4, ToolHeight,
+                                 Theme::Gap);
     const auto addTool = [&group](const char* name) -> Button& {
         return group.Add<Button>({}, name, Theme::BrightGlass, Panel::Round);
     };
@@ -107,7 +112,8 @@ ResultLayout::Tools BuildTools(Node& root) {
     auto& notLiked = like.Add<Icon>(middle, "favorite_border");
     auto& leaderboard = addTool("leaderboard");
     leaderboard.Add<Icon>(middle, "leaderboard");
-    auto& rankUp = leaderboard.AddInactive<Panel>(Place::TopRight({56, 56}, {4, -12}), Theme::Mint, Panel::Round);
+    auto& rankUp =
+        leaderboard.AddInactive<Panel>(Place::TopRight({56, 56}, {4, -12}), Theme::Mint, Panel::Round);
     rankUp.name = "rankUp";
     rankUp.Add<Icon>(Place::Centre({42, 42}), "arrow_upward", Theme::Ink);
     auto& share = addTool("share");
@@ -120,7 +126,9 @@ ResultLayout::Tools BuildTools(Node& root) {
 ResultLayout::Messages BuildMessages(Node& root) {
     auto& line = root.Add<Button>(Place::Bottom({ControlsWidth, LineHeight}, {0, LineBottom}), "login");
     line.pressedScale = 0.98f;
-    return {line, line.Add<RotatingLine>(Place::Fill(), Theme::Caption.Colored(Theme::White.WithAlpha(0.85f)).Wrapped()),
+    return {line,
+            line.Add<RotatingLine>(Place::Fill(),
+                                   Theme::Caption.Colored(Theme::White.WithAlpha(0.85f)).Wrapped()),
             line.AddInactive<Spinner>(Place::Centre(Spinner::DefaultSize / 2))};
 }
 
@@ -139,7 +147,8 @@ ResultLayout ResultLayout::Build(Node& root) {
                         BuildTools(root),   BuildMessages(root), root.Add(Place::Fill())};
     layout.BoxDisableInput.touchable = true;
     layout.outcome.bestBadge.scale = {};
-    layout.offers.group.alpha = layout.retry.group.alpha = layout.tools.group.alpha = layout.messages.line.alpha = 0;
+    layout.offers.group.alpha = layout.retry.group.alpha = layout.tools.group.alpha =
+        layout.messages.line.alpha = 0;
     return layout;
 }
 

@@ -8,7 +8,8 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-constexpr Place Slots[] = {Place::BottomLeft({216, 216}), Place::Top({290, 290}), Place::BottomRight({216, 216})};
+constexpr Place Slots[] = {Place::BottomLeft({216, 216}), Place::Top({290, 290}),
+                           Place::BottomRight({216, 216})};
 /// Radians
 constexpr float Lean = 0.16f;
 constexpr float SecondsApart = 0.28f;

@@ -75,10 +75,11 @@ void ResultSceneController::OnEnable() {
     if (ResultMemory& memory = ResultMemory::Instance(); !std::exchange(memory.drawn, true))
         memory.watchAdTextChoice = App().random.Range(0, 2);
 
-    MessageBus::Instance().Subscribe(MessageBusType::SongUnlocked, WhileActive(), [this](const Message& message) {
-        const SongPtr* unlocked = message.DataAs<SongPtr>();
-        OnSongUnlocked(unlocked ? *unlocked : nullptr);
-    });
+    MessageBus::Instance().Subscribe(MessageBusType::SongUnlocked, WhileActive(),
+                                     [this](const Message& message) {
+                                         const SongPtr* unlocked = message.DataAs<SongPtr>();
+                                         OnSongUnlocked(unlocked ? *unlocked : nullptr);
+                                     });
     MessageBus::Instance().Subscribe(MessageBusType::UserDataChanged, WhileActive(), [this] { ShowLiked(); });
 
     StoreSongResult(song, result);
@@ -119,9 +120,9 @@ void ResultSceneController::DisplaySongResult() {
         outcome.marks.Show("crown", result.crown);
 
     outcome.bestBadge.fill = result.IsNewBest() ? Theme::Rose : Theme::Well;
-    outcome.lbHighScore.SetText(result.IsNewBest()
-                                    ? Text::Key("newbest")
-                                    : Text::Key("maingame_highscore").Resolve() + " " + std::to_string(result.before.score));
+    outcome.lbHighScore.SetText(result.IsNewBest() ? Text::Key("newbest")
+                                                   : Text::Key("maingame_highscore").Resolve() + " " +
+                                                         std::to_string(result.before.score));
 }
 
 void ResultSceneController::ShowLiked() {
@@ -134,7 +135,8 @@ void ResultSceneController::RefreshRetryOptions() {
     const ResultLayout::Retry& retry = layout.retry;
     const DailyRewardManager& daily = DailyRewardManager::Instance();
     const int freeSeconds = daily.FreeSongSecondsRemaining();
-    inFreePeriod = song == daily.FreeSongLimitedTime() && freeSeconds > 0 && freeSeconds < daily.FreeSongMaxSeconds();
+    inFreePeriod =
+        song == daily.FreeSongLimitedTime() && freeSeconds > 0 && freeSeconds < daily.FreeSongMaxSeconds();
     retry.timeBadge.SetActive(inFreePeriod);
     if (inFreePeriod) UpdateFreeSongTime();
 
@@ -145,7 +147,8 @@ void ResultSceneController::RefreshRetryOptions() {
     const bool showTrials = record.trials > 0 && (!byVideo || AdHelper::Instance().RewardVideoAvailable());
     retry.timesBadge.SetActive(showTrials);
     retry.timesText.SetText(Text::Number(record.trials));
-    if (showTrials && byVideo) AnalyticsHelper::Instance().LogRewardVideoButtonShown(PlaceName, song->storeID);
+    if (showTrials && byVideo)
+        AnalyticsHelper::Instance().LogRewardVideoButtonShown(PlaceName, song->storeID);
 }
 
 void ResultSceneController::UpdateFreeSongTime() {
@@ -216,12 +219,14 @@ void ResultSceneController::LikeSong() {
 
 void ResultSceneController::ShowVideoReward() {
     if (IsBusy()) return;
-    AnalyticsHelper::Instance().LogRewardVideoButtonClicked(PlaceName, layout.offers.lbWatchAd.GetText().Source());
-    AdHelper::Instance().ShowRewardVideo(RewardType::Ruby, Guard([this] {
-        if (const MenuBar* menu = SceneManager::Instance().MainMenu())
-            Motion::FlyRewards("diamond", GameConfigs().videoAdsReward, layout.offers.lbDiamond.CanvasBounds().Centre(),
-                               menu->DiamondsPosition());
-    }));
+    AnalyticsHelper::Instance().LogRewardVideoButtonClicked(PlaceName,
+                                                            layout.offers.lbWatchAd.GetText().Source());
+    AdHelper::Instance().ShowRewardVideo(
+        RewardType::Ruby, Guard([this] {
+            if (const MenuBar* menu = SceneManager::Instance().MainMenu())
+                Motion::FlyRewards("diamond", GameConfigs().videoAdsReward,
+                                   layout.offers.lbDiamond.CanvasBounds().Centre(), menu->DiamondsPosition());
+        }));
 }
 
 }  // namespace Tovrenix::Melodrift

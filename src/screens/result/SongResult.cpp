@@ -94,14 +94,14 @@ void StoreSongResult(const SongPtr& song, const SongResult& result) {
         CountPlay(song, record, result.crown);
     profile.MarkUserDataChanged();
 
-    (void)newBest, (void)moreMarks;  //LEADERBOARDS
+    (void)newBest, (void)moreMarks;  // LEADERBOARDS
     analytics.LogSongEnd(*song, result.star, result.crown, result.score);
 }
 
 void AddExp(const SongDataModel& song, const SongResult& result) {
     if (!std::exchange(GameManager::Instance().sessionLevel, false)) return;
-    const int levelsGained = LevelUpProgress::Instance().AddExp(song, result.ExperienceShare(GameConfigs()),
-                                                                Counter::GetQuantity(Counter::KeyPercenToNextStar));
+    const int levelsGained = LevelUpProgress::Instance().AddExp(
+        song, result.ExperienceShare(GameConfigs()), Counter::GetQuantity(Counter::KeyPercenToNextStar));
 
     const bool mayAskForRating = result.star == SongResult::MostMarks &&
                                  ProfileHelper::Instance().PlaySongCount() >= GameConfigs().ratingCondition;

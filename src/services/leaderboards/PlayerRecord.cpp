@@ -1,0 +1,37 @@
+#include "services/leaderboards/PlayerRecord.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/text/Text.h"
+#include "platform/JsonFields.h"
+#include "profile/ProfileHelper.h"
+#include "services/facebook/FacebookManager.h"
+
+namespace Tovrenix::Melodrift {
+
+int PlayerRecord::CalculateValue(int crowns, int stars) {
+    return static_cast<int>(std::clamp<long long>(crowns * 10000LL + stars, INT_MIN, INT_MAX));
+}
+
+bool PlayerRecord::IsMe() const {
+    return userId.empty() || userId == OwnRow::UserId();
+}
+
+void PlayerRecord::MapFields(JsonFields& map) {
+    map("userId", userId)("userName", userName)("crowns", crowns)("stars", stars);
+    if (map.IsReading())
+        value = CalculateValue(crowns, stars);
+    else
+        map("value", value);
+}
+
+std::string OwnRow::UserId() {
+    return ProfileHelper::Instance().FacebookUserId().value_or("");
+}
+
+std::string OwnRow::UserName() {
+    return UserId().empty() ? Text::Key("225").Resolve() : FacebookManager::Instance().UserDisplayName;
+}
+
+}  // namespace Tovrenix::Melodrift

@@ -4,6 +4,7 @@
 #include "app/SceneTable.h"
 #include "app/wiring/AnalyticsWiring.h"
 #include "app/wiring/AudioWiring.h"
+#include "app/wiring/CloudWiring.h"
 #include "app/wiring/CoversWiring.h"
 #include "app/wiring/OnlineWiring.h"
 #include "app/wiring/PauseWiring.h"
@@ -21,6 +22,7 @@ void LoadBootScene(const LaunchOptions& options) {
     DoOnMainThread::Instance();
     WireAnalytics();
     WireAudio();
+    WireCloud();
     WireCovers();
     WireOnline();
     WireServices(options);

@@ -29,7 +29,10 @@
 #include "screens/rewards/DoubleXPPopUpController.h"
 #include "screens/settings/ChooseLanguagePopUp.h"
 #include "screens/userinfo/UserInfoPopup.h"
+#include "services/cloud/ProfileConflictPopup.h"
+#include "services/leaderboards/ui/LeaderboardPopups.h"
 #include "services/promotion/CrossPromotionPopup.h"
+#include "services/sharing/ShareFacebookPopUp.h"
 #include "services/shop/InAppPurchasePopUp.h"
 
 namespace Tovrenix::Melodrift {
@@ -58,6 +61,10 @@ void RegisterScenes() {
     Register<RatingPopUpController>(Scenes::RatePopUp);
     Register<RatePopupNew>(Scenes::RatePopupNew);
     Register<FeedbackPopupController>(Scenes::FeedbackPopup);
+    Register<LeaderBoardPopup>(Scenes::Leaderboard);
+    Register<SongLeaderboardPopup>(Scenes::SongLeaderboardPopup);
+    Register<ShareFacebookPopUp>(Scenes::ShareFacebookPopUp);
+    Register<ProfileConflictPopup>(Scenes::ProfileConflict);
     Register<MessageBoxController>(Scenes::MessageBoxPopup);
     Register<MessageInviteFriends>(Scenes::MessageInviteFriends);
     Register<DialogInput>(Scenes::DialogInput);

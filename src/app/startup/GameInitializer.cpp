@@ -15,6 +15,7 @@
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
+#include "services/cloud/CloudSync.h"
 #include "services/geo/GeoLocationManager.h"
 
 namespace Tovrenix::Melodrift {
@@ -103,6 +104,7 @@ Routine GameInitializer::InitUserData() {
     ProfileHelper::Instance().Initialize();
     co_await Pause;
     Log::Info("Initializing user data...");
+    CloudSync::Instance().SignInAgainForNewBackend();
     ProfileHelper::Instance().InitializeUserData(
         Guard([this](bool success) { OnUserDataInitialized(success); }));
 }

@@ -15,6 +15,7 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileHelper.h"
 #include "services/ads/AdHelper.h"
+#include "services/facebook/FacebookManager.h"
 #include "services/geo/GeoLocationManager.h"
 #include "services/shop/IAPManager.h"
 #include "songs/catalogue/SongManager.h"
@@ -48,6 +49,7 @@ void BeforeData() {
     SceneManager::Instance().Initialize();
     GeoLocationManager::Instance().Initialize();
     Log::Info("Game is initializing...");
+    FacebookManager::Instance().Init();
     AudioManager::Instance().Initialize();
     AnalyticsHelper::Instance().SetUserId(game.DeviceID());
 }

@@ -30,10 +30,9 @@ void WireCloud() {
     ProfileHelper::Instance().onPushDue.Connect(&cloud, &CloudSync::SaveCloudUserData);
     facebook.onUserDataReceived.Connect(&cloud, &CloudSync::OnFacebookUserDataReceived);
 
-    AnalyticsHelper& analytics = AnalyticsHelper::Instance();
-    facebook.onAppActivated.Connect(&analytics, &AnalyticsHelper::LogAppActivated);
-    analytics.context.facebook = [&facebook] {
-        return AnalyticsContext::Facebook{facebook.IsInitialized(), facebook.loginPlace, facebook.incentiveTextChoice};
+    AnalyticsHelper::Instance().context.facebook = [&facebook] {
+        return AnalyticsContext::Facebook{facebook.IsInitialized(), facebook.loginPlace,
+                                          facebook.incentiveTextChoice};
     };
 }
 

@@ -91,6 +91,14 @@ std::string AchievementHelper::DumpUnlockedAndClaimedAchievements() const {
     return dump;
 }
 
+void AchievementHelper::ForgetProgress() {
+    std::vector<PropertyModel> properties = ach.GetAllPropertiesData();
+    std::vector<AchievementModel> achievements = ach.GetAllAchievementsData();
+    for (PropertyModel& property : properties) property.currentValue = property.initValue;
+    for (AchievementModel& achievement : achievements) achievement.isUnlocked = achievement.isClaimed = false;
+    ach.Initialize(std::move(properties), std::move(achievements));
+}
+
 void AchievementHelper::RestoreAchievementDataFromDump(std::string_view propertyDump,
                                                        std::string_view unlockedAndClaimedAchievementDump) {
     using AchievementTables::Row;

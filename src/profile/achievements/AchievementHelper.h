@@ -35,6 +35,8 @@ public:
     std::vector<std::string> GetUnlockedAchievements() const;
     int GetPropertyValue(std::string_view id) const { return ach.GetPropertyValue(id); }
 
+    /// Clears every mark and resets every counter, so that another profile's dumps can be restored.
+    void ForgetProgress();
     std::string DumpCurrentProperties() const;
     std::string DumpUnlockedAndClaimedAchievements() const;
     /// What this unlocks is not reported, and does not mark the profile as changed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/JsonFields.h"
 #include "profile/ProfileHelper.h"
 
 namespace Tovrenix::Melodrift {
@@ -21,6 +22,15 @@ void SongRecord::Set(int newScore, int newCrowns, int newStars) {
     crowns = newCrowns;
     stars = newStars;
     value = CalculateValue(score, crowns, stars);
+}
+
+void SongRecord::MapFields(JsonFields& map) {
+    map("index", index)("userId", userId)("userName", userName)("stars", stars)("crowns", crowns)("score",
+                                                                                                  score);
+    if (map.IsReading())
+        Set(score, crowns, stars);
+    else
+        map("value", value);
 }
 
 bool SongRecord::IsMe() const {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace Tovrenix {
-class Image;
+class JsonFields;
 }
 
 namespace Tovrenix::Melodrift {
@@ -19,6 +18,8 @@ struct SongRecord {
     void Set(int newScore, int newCrowns, int newStars);
     /// An entry without a user id is a guest's own.
     bool IsMe() const;
+    /// Reading computes `value` anew.
+    void MapFields(JsonFields& map);
 
     int index = 0;
     std::string userId;
@@ -27,12 +28,6 @@ struct SongRecord {
     int crowns = 0;
     int score = 0;
     int value = 0;
-    std::shared_ptr<Image> avatar;
-};
-
-/// Highest first.
-struct SongRecordComparator {
-    bool operator()(const SongRecord& a, const SongRecord& b) const { return a.value > b.value; }
 };
 
 }  // namespace Tovrenix::Melodrift

@@ -68,7 +68,8 @@ void CloudSync::LoginWithParse() {
     const AccessToken& token = *Facebook().CurrentAccessToken();
     ParseClient::Instance().LogInWithFacebook(token.userId, token.tokenString, token.expiresUtc,
                                               Guard([this](const ParseReply& reply) {
-                                                  if (reply.IsFaulted()) Log::Error("Exception: {}", reply.error);
+                                                  if (reply.IsFaulted())
+                                                      Log::Error("Exception: {}", reply.error);
                                                   OnParseUserInitialized(reply.IsFaulted());
                                               }));
 }
@@ -79,7 +80,8 @@ void CloudSync::OnParseUserInitialized(bool isFaulted) {
         OnLoginFinished();
         return Log::Info("Could NOT get user data from parse server IsFaulted : ");
     }
-    Utils::CallParseFunction("GetPlayerDataV1", Json::Object({{"userId", *userId}}), Guard([this](const Json& reply) {
+    Utils::CallParseFunction("GetPlayerDataV1", Json::Object({{"userId", *userId}}),
+                             Guard([this](const Json& reply) {
                                  reply.IsNull() ? OnLoginFinished() : OnCloudDataReceived(reply);
                              }));
 }
@@ -101,8 +103,9 @@ void CloudSync::OnCloudDataReceived(const Json& reply) {
         Log::Info("Conflict happened at user data");
         SceneManager::Instance().OpenPopup(
             Scenes::ProfileConflict,
-            ConflictInfo{*local, std::move(cloud),
-                         Guard([this](std::optional<UserDataModel> kept) { SolveUserDataConflict(std::move(kept)); }),
+            ConflictInfo{*local, std::move(cloud), Guard([this](std::optional<UserDataModel> kept) {
+                             SolveUserDataConflict(std::move(kept));
+                         }),
                          Guard([this] { OnLoginFinished(); })});
     }
 }
@@ -125,14 +128,16 @@ void CloudSync::UpdateUserDataFromCloud(UserDataModel cloudData) {
     const std::string marks = cloudData.achievementUnlockedAndClaimedCSV.value_or("");
     Profile().ReplaceUserData(std::move(cloudData));
     if (properties.empty() || marks.empty()) {
-        Log::Warning("Achievement data is null or empty when trying to solve user data conflict. Skipping...");
+        Log::Warning(
+            "Achievement data is null or empty when trying to solve user data conflict. Skipping...");
     } else {
         AchievementHelper::Instance().ForgetProgress();
         AchievementHelper::Instance().RestoreAchievementDataFromDump(properties, marks);
     }
     SongManager::Instance().LoadFirstSong();
     SongManager::Instance().RefreshMySongs();
-    for (const auto topic : {MessageBusType::DiamondChanged, MessageBusType::LifeChanged, MessageBusType::UserDataChanged})
+    for (const auto topic :
+         {MessageBusType::DiamondChanged, MessageBusType::LifeChanged, MessageBusType::UserDataChanged})
         MessageBus::Annouce({topic});
     SongLeaderboardManager::Instance().OnUserDataChanged();
 }
@@ -183,9 +188,10 @@ void CloudSync::SaveCloudUserData(bool force) {
 
     profile->lastsyncDevice = GameManager::Instance().DeviceID();
     const CloudDataModel copy(*profile, *Profile().FacebookUserId(), Facebook().UserDisplayName);
-    Utils::CallParseFunctionChecked("UpdatePlayerData", Json::Object({{"jsonData", copy.ToJson()}}), [](bool succeeded) {
-        if (!succeeded) Profile().isCloudDataSaved = false;
-    });
+    Utils::CallParseFunctionChecked("UpdatePlayerData", Json::Object({{"jsonData", copy.ToJson()}}),
+                                    [](bool succeeded) {
+                                        if (!succeeded) Profile().isCloudDataSaved = false;
+                                    });
     lastTimePushData = now;
     Profile().isCloudDataSaved = true;
 }

@@ -42,8 +42,8 @@ ProfileConflictLayout::Side AddSide(Node& body, const Place& where, const std::s
     card.Add<Label>(Place::TopBand(70, 212, Theme::Gap), Text::Key("conflict_" + name), Theme::Heading);
     std::vector<Label*> numbers;
     for (const Statistic& statistic : Statistics)
-        numbers.push_back(
-            &AddStatistic(card.Add(Place::TopBand(RowHeight, 310 + RowHeight * numbers.size(), 28)), statistic));
+        numbers.push_back(&AddStatistic(
+            card.Add(Place::TopBand(RowHeight, 310 + RowHeight * numbers.size(), 28)), statistic));
     // Neither side is amber: the game has no opinion here.
     auto& choose = card.Add<PillButton>(Place::BottomBand(Theme::SmallButtonHeight, 28, 28), "keep",
                                         PillButton::Kind::Accent, Text::Key("conflict_keep"), "check");

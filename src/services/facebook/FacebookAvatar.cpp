@@ -4,7 +4,7 @@
 
 #include "core/Singleton.h"
 #include "core/Utils.h"
-#include "services/facebook/FacebookManager.h"
+#include "services/facebook/FacebookPicture.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -19,7 +19,7 @@ void FacebookAvatar::Show(const std::string& userId, std::string_view defaultArt
     showing.Renew();
     SetArt(defaultArt);
     SetImage(LoadedPictures::Instance().byUserId[userId]);
-    const std::string url = FacebookManager::PictureUrl(userId);
+    const std::string url = FacebookPictureAddress(userId);
     if (GetImage() || url.empty()) return;
 
     auto show = showing.Guard([this](std::shared_ptr<const Image> picture) { SetImage(std::move(picture)); });

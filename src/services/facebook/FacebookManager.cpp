@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "core/GameConsts.h"
 #include "core/Helpers.h"
 #include "core/bus/MessageBus.h"
 #include "engine/base/Log.h"
-#include "platform/DeploymentSettings.h"
 #include "platform/Json.h"
-#include "platform/http/Network.h"
+#include "platform/analytics/AnalyticsSinks.h"
 #include "services/facebook/TestFacebook.h"
 
 namespace Tovrenix::Melodrift {
@@ -21,6 +19,10 @@ constexpr Wait PostDelay = Seconds(1);
 FacebookSdk& ProvidedSdk() {
     if (auto* provided = App().services.Find<FacebookSdk>()) return *provided;
     return App().services.Provide<FacebookSdk>(std::make_shared<TestFacebook>());
+}
+
+void ActivateApp() {
+    FacebookAppEvents::Instance().LogAppEvent("fb_mobile_activate_app", {});
 }
 
 CallbackFromFacebook::Code LoginCode(const std::optional<FacebookResult>& result) {
@@ -63,9 +65,9 @@ FacebookManager::FacebookManager() : sdk(ProvidedSdk()) {}
 
 void FacebookManager::Init() {
     if (sdk.IsInitialized())
-        onAppActivated.Emit();
+        ActivateApp();
     else
-        sdk.Init(Guard([this] { onAppActivated.Emit(); }));
+        sdk.Init(ActivateApp);
 }
 
 bool FacebookManager::IsLogin() {
@@ -83,7 +85,8 @@ void FacebookManager::FBLogin(Callback callback) {
 void FacebookManager::RequestPublishAction(Callback callback) {
     if (callback) callbackLogin = std::move(callback);
     if (!sdk.IsInitialized()) return CallbackPublishAction(std::nullopt);
-    sdk.LogIn({"publish_actions"}, Guard([this](const FacebookResult& result) { CallbackPublishAction(result); }));
+    sdk.LogIn({"publish_actions"},
+              Guard([this](const FacebookResult& result) { CallbackPublishAction(result); }));
 }
 
 void FacebookManager::CallbackFBLogin(const std::optional<FacebookResult>& result) {
@@ -96,7 +99,8 @@ void FacebookManager::CallbackPublishAction(const std::optional<FacebookResult>&
     Answer(PublishCode(result), result);
 }
 
-void FacebookManager::Answer(CallbackFromFacebook::Code code, const std::optional<FacebookResult>& result) const {
+void FacebookManager::Answer(CallbackFromFacebook::Code code,
+                             const std::optional<FacebookResult>& result) const {
     // A copy, because the callback may start a request that takes the slot.
     if (const Callback callback = callbackLogin) callback({code, result});
 }
@@ -137,25 +141,21 @@ void FacebookManager::ReadFriends(const FacebookResult& result) {
     if (result.cancelled || !result.error.empty()) return Log::Error("Error:{}", result.error);
     m_friends.clear();
     const Json reply = Json::Parse(result.rawResult).value_or(Json());
-    if (!reply["data"].IsArray()) return Log::Error("Exception query friend facebook:the reply holds no list");
+    if (!reply["data"].IsArray())
+        return Log::Error("Exception query friend facebook:the reply holds no list");
     for (const Json& entry : reply["data"].Items())
         if (entry["id"].IsString()) m_friends.push_back(entry["id"].AsString());
 }
 
 void FacebookManager::ShareFeedWithScreenShot(std::string message, std::string screenshot,
                                               std::function<void(bool)> callback) {
-    std::vector<HttpFormField> form{{"image", std::move(screenshot), "tovrenix.png"}, {"message", std::move(message)}};
+    std::vector<HttpFormField> form{{"image", std::move(screenshot), "tovrenix.png"},
+                                    {"message", std::move(message)}};
     App().timing.After(*this, PostDelay, [this, form = std::move(form), callback] {
         sdk.Post("me/photos", form, [callback](const FacebookResult& result) {
             Helpers::CallbackWithValue(callback, result.error.empty());
         });
     });
-}
-
-std::string FacebookManager::PictureUrl(std::string_view userId) {
-    const std::string& host = DeploymentSettings::Instance().Get("graphURL");
-    if (host.empty() || userId.empty() || userId == "." || userId == "..") return {};
-    return fmt::format("{}/{}/picture?type={}", host, Network::PercentEncode(userId), GameConsts::USER_AVATAR_SIZE);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -47,10 +47,8 @@ public:
     bool HasFriends() const { return !m_friends.empty(); }
 
     /// Posts a PNG picture to the player's photos, a second from now.
-    void ShareFeedWithScreenShot(std::string message, std::string screenshot, std::function<void(bool)> callback);
-
-    /// Empty without a Graph host, and for an id that is no path segment.
-    static std::string PictureUrl(std::string_view userId);
+    void ShareFeedWithScreenShot(std::string message, std::string screenshot,
+                                 std::function<void(bool)> callback);
 
     bool IsUserInfoAvailable = false;
     std::string UserDisplayName;
@@ -63,8 +61,6 @@ public:
 
     /// After each profile reply, once `IsUserInfoAvailable` is true.
     Signal<> onUserDataReceived;
-    /// The kit reports to Facebook that the app is in use.
-    Signal<> onAppActivated;
 
 private:
     void CallbackFBLogin(const std::optional<FacebookResult>& result);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameConsts.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/http/Network.h"
 
@@ -13,7 +14,7 @@ namespace Tovrenix::Melodrift {
 inline std::string FacebookPictureAddress(std::string_view userId) {
     const std::string& host = DeploymentSettings::Instance().Get("graphURL");
     if (host.empty() || userId.empty() || userId == "." || userId == "..") return {};
-    return host + "/" + Network::PercentEncode(userId) + "/picture?type=normal";
+    return host + "/" + Network::PercentEncode(userId) + "/picture?type=" + std::string(GameConsts::USER_AVATAR_SIZE);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -20,7 +20,8 @@ constexpr std::string_view TokenFile = "facebook_token";
 std::optional<AccessToken> TokenIn(const Json& json) {
     AccessToken token{json["user_id"].AsString(), json["access_token"].AsString(),
                       DateTime{json["expires_at_ms"].AsInt64()}};
-    for (const Json& permission : json["permissions"].Items()) token.permissions.push_back(permission.AsString());
+    for (const Json& permission : json["permissions"].Items())
+        token.permissions.push_back(permission.AsString());
     if (token.userId.empty() || token.tokenString.empty() || token.expiresUtc <= App().clock.UtcNow())
         return std::nullopt;
     return token;
@@ -38,8 +39,10 @@ void TestFacebook::LogIn(const std::vector<std::string>& permissions, OnResult o
     const bool toPublish = std::ranges::count(permissions, "publish_actions") > 0;
     auto& sheet = App().stage.Root().Add<TestLoginSheet>(Place::Fill(), toPublish);
     sheet.onCancelled.Connect(*this, [onResult] { onResult({.cancelled = true}); });
-    sheet.onChosen.Connect(*this, [=, this](const std::string& userId) { RequestToken(userId, permissions, onResult); });
-    Get("test-accounts", sheet.Guard([this, &sheet](const FacebookResult& result) { OfferAccounts(sheet, result); }));
+    sheet.onChosen.Connect(
+        *this, [=, this](const std::string& userId) { RequestToken(userId, permissions, onResult); });
+    Get("test-accounts",
+        sheet.Guard([this, &sheet](const FacebookResult& result) { OfferAccounts(sheet, result); }));
 }
 
 void TestFacebook::OfferAccounts(TestLoginSheet& sheet, const FacebookResult& result) const {
@@ -51,7 +54,8 @@ void TestFacebook::OfferAccounts(TestLoginSheet& sheet, const FacebookResult& re
     sheet.Offer(accounts);
 }
 
-void TestFacebook::RequestToken(const std::string& userId, std::vector<std::string> permissions, OnResult onResult) {
+void TestFacebook::RequestToken(const std::string& userId, std::vector<std::string> permissions,
+                                OnResult onResult) {
     if (token) permissions.insert(permissions.end(), token->permissions.begin(), token->permissions.end());
     const auto onAnswer = [this, onResult](const FacebookResult& result) {
         if (!result.error.empty()) return onResult(result);

@@ -1,8 +1,10 @@
 #include "services/facebook/TestLoginSheet.h"
 
 #include "core/scenes/SSSceneLayers.h"
+#include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "kit/Kit.h"
+#include "kit/Motion.h"
 #include "services/facebook/FacebookAvatar.h"
 
 namespace Tovrenix::Melodrift {
@@ -34,7 +36,8 @@ TestLoginSheet::TestLoginSheet(bool toPublish)
     notice.Add<Icon>(Place::Left({64, 64}, {16, 0}), "info_outline", Theme::Muted);
     notice.Add<Label>(Place::Inset(112, 0, 0, 0), Text::Key("test_login_stand_in"),
                       Theme::Body.Colored(Theme::Muted).Left().Wrapped());
-    body.Add<Label>(Place::TopBand(110, 266, 16), Text::Key(toPublish ? "test_login_publish" : "test_login_choose"),
+    body.Add<Label>(Place::TopBand(110, 266, 16),
+                    Text::Key(toPublish ? "test_login_publish" : "test_login_choose"),
                     Theme::Heading.Left().Wrapped());
 
     choices.Add<Spinner>(Place::Centre(Spinner::DefaultSize));
@@ -52,7 +55,8 @@ void TestLoginSheet::OnEnable() {
 void TestLoginSheet::Offer(const std::vector<Account>& accounts) {
     choices.DestroyChildren();
     if (accounts.empty())
-        choices.Add<EmptyState>(Place::Centre(EmptyState::DefaultSize), "cloud_off", Text::Key("test_login_no_server"));
+        choices.Add<EmptyState>(Place::Centre(EmptyState::DefaultSize), "cloud_off",
+                                Text::Key("test_login_no_server"));
     for (int index = 0; index < MostAccounts && index < std::ssize(accounts); ++index)
         AddAccount(accounts[index], index);
 }

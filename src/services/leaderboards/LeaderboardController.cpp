@@ -18,10 +18,12 @@ PlayerRecord MyTotals() {
 }  // namespace
 
 LeaderboardController::LeaderboardController(std::string_view cacheName)
-    : cacheName(cacheName), leaderboard(FileUtilities::DeserializeObjectFromFile<LeaderboardModel>(cacheName, "")) {}
+    : cacheName(cacheName),
+      leaderboard(FileUtilities::DeserializeObjectFromFile<LeaderboardModel>(cacheName, "")) {}
 
 bool LeaderboardController::IsFresh() const {
-    return leaderboard && !leaderboard->CanSyncNow(MyTotals().value, GameConfigs().leaderboardSyncIntervalMinutes);
+    return leaderboard &&
+           !leaderboard->CanSyncNow(MyTotals().value, GameConfigs().leaderboardSyncIntervalMinutes);
 }
 
 void LeaderboardController::Request(std::string_view function, const Json& parameters) {

@@ -35,7 +35,7 @@ struct Ranking {
 
     void Sort() {
         myOldRank = myRank;
-        std::ranges::stable_sort(records, std::ranges::greater(), &Record::value);
+        std::ranges::stable_sort(records, [](const Record& a, const Record& b) { return a.value > b.value; });
         if (const Record* mine = MyRecord()) {
             myIndex = static_cast<int>(mine - records.data());
             myRank = myIndex + rank;

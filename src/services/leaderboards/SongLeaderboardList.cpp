@@ -55,10 +55,12 @@ SongRecord SongLeaderboardList::MyRecord(const std::string& songId) {
 
 bool SongLeaderboardList::IsFresh(const std::string& songId) {
     const SongLeaderboard* board = GetLeaderboard(songId);
-    return board && !board->CanSyncNow(MyRecord(songId).value, GameConfigs().songLeaderboardSyncIntervalMinutes);
+    return board &&
+           !board->CanSyncNow(MyRecord(songId).value, GameConfigs().songLeaderboardSyncIntervalMinutes);
 }
 
-void SongLeaderboardList::Request(const std::string& songId, std::string_view function, const Json& parameters) {
+void SongLeaderboardList::Request(const std::string& songId, std::string_view function,
+                                  const Json& parameters) {
     loading = true;
     requestedSong = songId;
     Utils::CallParseFunction(function, parameters, Guard([this, songId](const Json& answer) {
@@ -97,14 +99,16 @@ bool SongLeaderboardListFriend::RequestData(const std::string& songId) {
         if (!GetLeaderboard(songId)) SetOwnRowOnly(songId);
         return true;
     }
-    Request(songId, "GetFriendSongRecords", Json::Object({{"songId", songId}, {"friends", ToJson(facebook.Friends())}}));
+    Request(songId, "GetFriendSongRecords",
+            Json::Object({{"songId", songId}, {"friends", ToJson(facebook.Friends())}}));
     return false;
 }
 
 void SongLeaderboardListFriend::OnAnswer(const std::string& songId, const Json& answer) {
     if (answer.IsNull()) return LogFailure("friend", "cannot connect");
     auto board = FromJson<SongLeaderboard>(answer);
-    if (board && !board->records.empty()) return SetLeaderboard(songId, {.records = std::move(board->records)});
+    if (board && !board->records.empty())
+        return SetLeaderboard(songId, {.records = std::move(board->records)});
     LogFailure("friend", "no data");
     SetOwnRowOnly(songId).lastSyncTime = App().clock.LocalNow();
 }
@@ -114,7 +118,8 @@ bool SongLeaderboardListGlobal::RequestData(const std::string& songId) {
     if (IsFresh(songId)) return true;
     const SongRecord mine = MyRecord(songId);
     Request(songId, "GetGlobalSongLeaderboard",
-            Json::Object({{"songId", songId}, {"crowns", mine.crowns}, {"stars", mine.stars}, {"score", mine.score}}));
+            Json::Object(
+                {{"songId", songId}, {"crowns", mine.crowns}, {"stars", mine.stars}, {"score", mine.score}}));
     return false;
 }
 

@@ -17,8 +17,8 @@ ShareFacebookLayout ShareFacebookLayout::Build(Node& root) {
 
     auto& comment = body.Add<TextField>(Place::BottomBand(210, Theme::ButtonHeight + 36), "comment",
                                         Text::Key("share_hint"), TextField::Lines::Many);
-    auto& cancel = body.Add<PillButton>(Place::BottomLeft({340, Theme::ButtonHeight}), "cancel", Kind::Secondary,
-                                        Text::Key("cancel"));
+    auto& cancel = body.Add<PillButton>(Place::BottomLeft({340, Theme::ButtonHeight}), "cancel",
+                                        Kind::Secondary, Text::Key("cancel"));
     auto& post = body.Add<PillButton>(Place::BottomRight({500, Theme::ButtonHeight}), "post", Kind::Primary,
                                       Text::Key("share_post"), "send");
     return {print, picture, comment, post, cancel};

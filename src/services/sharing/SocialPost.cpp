@@ -18,9 +18,10 @@ bool MayPost() {
 void SocialPost::OnEnable() {
     ShowWaiting(false);
     MessageBus& bus = MessageBus::Instance();
-    bus.Subscribe(MessageBusType::CompletedPostStatusShareFacebook, WhileActive(), [this](const Message& message) {
-        if (const auto* status = message.DataAs<std::string>()) ShareProgress(*status);
-    });
+    bus.Subscribe(MessageBusType::CompletedPostStatusShareFacebook, WhileActive(),
+                  [this](const Message& message) {
+                      if (const auto* status = message.DataAs<std::string>()) ShareProgress(*status);
+                  });
     bus.Subscribe(MessageBusType::CancelPostStatusShareFacebook, WhileActive(), [this] { EndProcess(); });
 }
 
@@ -46,7 +47,8 @@ void SocialPost::ShareProgress(const std::string& status) {
 }
 
 void SocialPost::Post(const std::string& status) {
-    FacebookManager::Instance().ShareFeedWithScreenShot(status, screenShot, Guard([this](bool) { EndProcess(); }));
+    FacebookManager::Instance().ShareFeedWithScreenShot(status, screenShot,
+                                                        Guard([this](bool) { EndProcess(); }));
 }
 
 void SocialPost::EndProcess() {

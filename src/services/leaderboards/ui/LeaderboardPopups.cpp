@@ -76,8 +76,10 @@ void LeaderboardTabsPopup::OnFriendsLoaded() {
 }
 
 LeaderBoardPopup::LeaderBoardPopup()
-    : friendTab(ui.lists.AddInactive<LeaderboardView>(Place::Fill(), LeaderboardManager::Instance().FriendLeaderboard)),
-      globalTab(ui.lists.AddInactive<LeaderboardView>(Place::Fill(), LeaderboardManager::Instance().GlobalLeaderboard)) {
+    : friendTab(ui.lists.AddInactive<LeaderboardView>(Place::Fill(),
+                                                      LeaderboardManager::Instance().FriendLeaderboard)),
+      globalTab(ui.lists.AddInactive<LeaderboardView>(Place::Fill(),
+                                                      LeaderboardManager::Instance().GlobalLeaderboard)) {
     ui.subtitle.SetText(Text::Key("leaderboard_overall"));
 }
 
@@ -87,8 +89,10 @@ void LeaderBoardPopup::OnSet(const std::any&) {
 }
 
 SongLeaderboardPopup::SongLeaderboardPopup()
-    : friendTab(ui.lists.AddInactive<SongLeaderboardView>(Place::Fill(), SongLeaderboardManager::Instance().FriendLeaderboards)),
-      globalTab(ui.lists.AddInactive<SongLeaderboardView>(Place::Fill(), SongLeaderboardManager::Instance().GlobalLeaderboards)) {}
+    : friendTab(ui.lists.AddInactive<SongLeaderboardView>(
+          Place::Fill(), SongLeaderboardManager::Instance().FriendLeaderboards)),
+      globalTab(ui.lists.AddInactive<SongLeaderboardView>(
+          Place::Fill(), SongLeaderboardManager::Instance().GlobalLeaderboards)) {}
 
 void SongLeaderboardPopup::OnSet(const std::any& data) {
     if (const auto* given = std::any_cast<SongPtr>(&data)) song = *given;
@@ -96,7 +100,8 @@ void SongLeaderboardPopup::OnSet(const std::any& data) {
     friendTab.Init(song->storeID);
     globalTab.Init(song->storeID);
     ui.subtitle.SetText(song->name);
-    const SongLeaderboard* friends = SongLeaderboardManager::Instance().FriendLeaderboards.GetLeaderboard(song->storeID);
+    const SongLeaderboard* friends =
+        SongLeaderboardManager::Instance().FriendLeaderboards.GetLeaderboard(song->storeID);
     OpenFirstTab(friends && friends->Populated(), CanViewGlobalLeaderboard(*song));
 }
 
@@ -104,8 +109,9 @@ bool SongLeaderboardPopup::CheckGlobalLeaderboardRequirement() {
     if (!song) return false;
     const SongGlobalLeaderboardStatus status = GlobalLeaderboardEligibility(*song);
     if (status == SongGlobalLeaderboardStatus::Eligible) return true;
-    const int required = status == SongGlobalLeaderboardStatus::LackStars ? GameConfigs().songLeaderboardStarsRequired
-                                                                          : GameConfigs().songLeaderboardScoreRequired;
+    const int required = status == SongGlobalLeaderboardStatus::LackStars
+                             ? GameConfigs().songLeaderboardStarsRequired
+                             : GameConfigs().songLeaderboardScoreRequired;
     ui.requireText.message.SetText(Text::Key("378").With(required));
     ui.requireText.SetActive(true);
     return false;

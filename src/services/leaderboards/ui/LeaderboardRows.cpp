@@ -21,7 +21,8 @@ constexpr std::size_t LongestName = 40;
 Label& AddTotal(Node& row, float y, std::string_view art) {
     auto& line = row.Add(Place::Right({TotalsWidth, 60}, {Edge, y}));
     line.Add<Sprite>(Place::Right({48, 48}), art);
-    return line.Add<Label>(Place::Inset(0, 0, 60, 0), "", Theme::Heading.Right().With(&TextStyle::size, 40.f));
+    return line.Add<Label>(Place::Inset(0, 0, 60, 0), "",
+                           Theme::Heading.Right().With(&TextStyle::size, 40.f));
 }
 
 }  // namespace
@@ -49,7 +50,9 @@ void LeaderboardRow::ShowPlayer(const std::string& userId, const std::string& us
 }
 
 LeaderboardItemView::LeaderboardItemView()
-    : LeaderboardRow(TotalsWidth), lblTotalGrown(AddTotal(*this, -30, "crown")), lblTotalStar(AddTotal(*this, 30, "star")) {}
+    : LeaderboardRow(TotalsWidth),
+      lblTotalGrown(AddTotal(*this, -30, "crown")),
+      lblTotalStar(AddTotal(*this, 30, "star")) {}
 
 void LeaderboardItemView::InitUI(const PlayerRecord& record, int rank) {
     ShowPlayer(record.userId, record.userName, record.IsMe(), rank);
@@ -59,7 +62,8 @@ void LeaderboardItemView::InitUI(const PlayerRecord& record, int rank) {
 
 SongLeaderboardItemView::SongLeaderboardItemView()
     : LeaderboardRow(ScoreWidth),
-      lbScore(Add<Label>(Place::Right({ScoreWidth, 70}, {Edge, -28}), "", Theme::Title.Right().With(&TextStyle::size, 54.f))) {
+      lbScore(Add<Label>(Place::Right({ScoreWidth, 70}, {Edge, -28}), "",
+                         Theme::Title.Right().With(&TextStyle::size, 54.f))) {
     for (const char* art : {"star", "crown"})
         for (int i = 0; i < Marks; ++i)
             stars.push_back(&Add<Sprite>(Place::Right({46, 46}, {Edge + i * 52, 36}), art));

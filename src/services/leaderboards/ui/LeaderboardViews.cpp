@@ -4,6 +4,7 @@
 
 #include "core/bus/MessageBus.h"
 #include "kit/Kit.h"
+#include "kit/Motion.h"
 #include "services/leaderboards/LeaderboardController.h"
 #include "services/leaderboards/SongLeaderboardList.h"
 
@@ -42,9 +43,12 @@ void Reveal(RecycledListBase& list, std::size_t rows) {
 }  // namespace
 
 LeaderboardView::LeaderboardView(LeaderboardController& controller)
-    : leaderboardController(controller), listView(AddList<LeaderboardItemView>(*this)), loadingAnimation(AddSpinner(*this)) {
-    listView.onRowShown.Connect(
-        *this, [this](LeaderboardItemView& row, int index) { FillRow(row, leaderboardController.Leaderboard(), index); });
+    : leaderboardController(controller),
+      listView(AddList<LeaderboardItemView>(*this)),
+      loadingAnimation(AddSpinner(*this)) {
+    listView.onRowShown.Connect(*this, [this](LeaderboardItemView& row, int index) {
+        FillRow(row, leaderboardController.Leaderboard(), index);
+    });
 }
 
 void LeaderboardView::OnEnable() {
@@ -65,14 +69,16 @@ void LeaderboardView::Refresh() {
     Reveal(listView, board->records.size());
     // The backend centres its rows on the player, so glide to the middle unless the player has scrolled on.
     if (listView.Count() > VisibleRows && std::lround(listView.Offset() / listView.Pitch()) <= VisibleRows)
-        listView.ScrollTo(listView.Pitch() * static_cast<float>(listView.Count() - VisibleRows) / 2, CentringSeconds);
+        listView.ScrollTo(listView.Pitch() * static_cast<float>(listView.Count() - VisibleRows) / 2,
+                          CentringSeconds);
 }
 
 SongLeaderboardView::SongLeaderboardView(SongLeaderboardList& list)
     : leaderboardList(list),
       listView(AddList<SongLeaderboardItemView>(*this)),
       loadingAnimation(AddSpinner(*this)),
-      errorPanel(AddInactive<EmptyState>(Place::Centre(EmptyState::DefaultSize), "cloud_off", Text::Key("leaderboard_error"))) {
+      errorPanel(AddInactive<EmptyState>(Place::Centre(EmptyState::DefaultSize), "cloud_off",
+                                         Text::Key("leaderboard_error"))) {
     errorPanel.name = "error";
     listView.onRowShown.Connect(*this, [this](SongLeaderboardItemView& row, int index) {
         FillRow<SongLeaderboardItemView, SongRecord>(row, leaderboardList.GetLeaderboard(songId), index);
@@ -80,7 +86,8 @@ SongLeaderboardView::SongLeaderboardView(SongLeaderboardList& list)
 }
 
 void SongLeaderboardView::OnEnable() {
-    MessageBus::Instance().Subscribe(leaderboardList.OnLeaderboardLoadedMessage(), WhileActive(), [this] { OnLoaded(); });
+    MessageBus::Instance().Subscribe(leaderboardList.OnLeaderboardLoadedMessage(), WhileActive(),
+                                     [this] { OnLoaded(); });
 }
 
 void SongLeaderboardView::Show() {

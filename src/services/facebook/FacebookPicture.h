@@ -14,7 +14,8 @@ namespace Tovrenix::Melodrift {
 inline std::string FacebookPictureAddress(std::string_view userId) {
     const std::string& host = DeploymentSettings::Instance().Get("graphURL");
     if (host.empty() || userId.empty() || userId == "." || userId == "..") return {};
-    return host + "/" + Network::PercentEncode(userId) + "/picture?type=" + std::string(GameConsts::USER_AVATAR_SIZE);
+    return host + "/" + Network::PercentEncode(userId) +
+           "/picture?type=" + std::string(GameConsts::USER_AVATAR_SIZE);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -13,6 +13,7 @@ const { onStop } = require('./lifetime');
 // Each module exports `async start({ state })`, which answers with `{ settings, stop }`.
 const SERVICES = {
   rooms: './rooms',
+  backend: './backend',
 };
 
 async function main() {

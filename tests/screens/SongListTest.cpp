@@ -10,6 +10,7 @@
 #include "songs/catalogue/SongManager.h"
 #include "support/HomeGame.h"
 #include "support/LoopbackServer.h"
+#include "engine/widgets/TextInput.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -140,8 +141,7 @@ TEST_F(SongListScreen, TheSearchListsPlayableCoversOfTheLatestSearchOnly) {
     game.Press("searchName");
     game.Type("stale");
     game.PressKey(Key::Enter);
-    for (int i = 0; i < 5; ++i) game.PressKey(Key::Backspace);
-    game.Type("Moon");
+    game.Find<TextInput>("searchName").SetValue("Moon");
     game.Press("search");
     ASSERT_TRUE(game.WaitForOutside([&] { return game.ShowsText("Moonrise"); }, 20));
     ASSERT_TRUE(game.WaitForOutside([&] { return backend.Drip(), HttpClient::Instance().IsIdle(); }, 20));

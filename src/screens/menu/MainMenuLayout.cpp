@@ -15,7 +15,7 @@ constexpr int BackgroundDepth = 0;
 /// A beating dot that draws the eye to a button.
 Node& AddGlow(Node& button, const Place& where) {
     auto& glow = button.AddInactive(where);
-    Motion::Pulse(glow.Add<Sprite>(Place::Centre({110, 110}), "glow", Theme::Rose), 1.5f);
+    Motion::Pulse(glow.Add<Sprite>(Place::Centre({76, 76}), "glow", Theme::Rose.WithAlpha(0.7f)), 1.5f);
     glow.Add<Panel>(Place::Centre({26, 26}), Theme::Rose, Panel::Round);
     return glow;
 }

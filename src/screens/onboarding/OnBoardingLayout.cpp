@@ -37,7 +37,7 @@ OnBoardingLayout OnBoardingLayout::Build(Node& root) {
     record.Animate(7, [&record](float t) { record.rotation = 2 * Pi * t; }).WithEase(Ease::Linear).Loop();
 
     auto& offer = page.AddInactive(Place::Fill());
-    offer.Add<Label>(Place::TopBand(100, 90), Text::Key("onboarding_first_song"), lead);
+    offer.Add<Label>(Place::TopBand(100, 40), Text::Key("onboarding_first_song"), lead);
     auto& song =
         offer.Add<Label>(Place::MiddleBand(120, 250), "", Theme::Title.With(&TextStyle::size, 84.f).Plain());
     auto& author =

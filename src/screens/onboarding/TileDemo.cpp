@@ -41,7 +41,7 @@ void TileDemo::OnUpdate() {
         const float ahead = static_cast<float>(i - 1) - sinceTap;
         tiles[i]->shift = {LaneLeft(tapped + i - 1), TapLine - ahead * Cell.y};
         tiles[i]->fill =
-            ahead > 0 ? Fill(Theme::Deep, Theme::Ink) : Fill(Theme::White.WithAlpha(0.85f + ahead * 0.4f));
+            ahead > 0 ? Fill(Theme::Deep, Theme::Ink) : Fill(Theme::Violet.WithAlpha(0.8f + ahead * 0.4f));
     }
     finger->shift.x =
         Lerp(LaneLeft(tapped), LaneLeft(tapped + 1), Eased(Ease::InOutSine, sinceTap * 1.5f - 0.3f));

@@ -21,7 +21,7 @@ constexpr Place Share(float share) {
 }
 
 Sprite& AddLitPicture(Node& stage, std::string_view artName, Color light) {
-    auto& rays = stage.Add<Sprite>(Share(1.9f), "menu/rays", light.WithAlpha(0.5f));
+    auto& rays = stage.Add<Sprite>(Share(1.9f), "menu/rays", light.WithAlpha(0.34f));
     rays.Animate(24, [&rays](float t) { rays.rotation = 2 * Pi * t; }).WithEase(Ease::Linear).Loop();
     stage.Add<Sprite>(Share(1.7f), "glow", light.WithAlpha(0.35f));
     return stage.Add<Sprite>(Place::Fill(), artName);

@@ -6,7 +6,7 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-constexpr float RowHeight = 140;
+constexpr float RowHeight = 152;
 constexpr float Padding = 32;
 
 /// A card with room for so many rows.
@@ -41,8 +41,8 @@ Button& AddComposerCard(Node& table) {
                                    Fill(Theme::Violet, Theme::Rose, {0.8f, 0.2f}), Theme::CardRadius);
     card.pressedScale = 0.98f;
     card.Add<Sprite>(Place::Left({200, 200}, {Padding, 0}), "menu/keys");
-    card.Add<Label>(Place::Inset(264, 44, 180, 150), Text::Key("settings_composer"), Theme::Title.Left());
-    card.Add<Label>(Place::Inset(264, 132, 180, 36), Text::Key("settings_composer_hint"),
+    card.Add<Label>(Place::Inset(264, 60, 180, 134), Text::Key("settings_composer"), Theme::Title.Left());
+    card.Add<Label>(Place::Inset(264, 150, 180, 28), Text::Key("settings_composer_hint"),
                     Theme::Caption.Colored(Theme::White).Left().Top().Wrapped());
     card.Add<Panel>(Place::Right({124, 124}, {Padding, 0}), Theme::Action, Panel::Round)
         .Add<Icon>(Place::Centre({60, 60}), "edit", Theme::Ink);

@@ -43,12 +43,12 @@ SongItemLayout SongItemLayout::Build(Node& root) {
     auto& fresh = AddBanner(cover, "song_new", Theme::Mint);
 
     auto& words = card.Add(Place::Fill());
-    auto& title = words.Add<Label>(Place::TopBand(80, 14), "", Theme::Heading.Left().Wrapped().Plain());
+    auto& title = words.Add<Label>(Place::TopBand(84, 12), "", Theme::Heading.Left().Wrapped().Plain());
     auto& author = words.Add<Label>(Place::TopBand(46, 86), "", Theme::Caption.Left().Plain());
     auto& stars = AddMarks(words, "star");
     auto& crowns = AddMarks(words, "crown");
 
-    auto& favorite = card.Add<Button>(Place::Right({FavoriteWidth, 150}), "favorite");
+    auto& favorite = card.Add<Button>(Place::BottomRight({FavoriteWidth, 112}), "favorite");
     favorite.pressedScale = 0.8f;
     favorite.Add<Icon>(Place::Centre({58, 58}), "favorite_border", Theme::Muted);
     auto& heart = favorite.Add<Sprite>(Place::Centre({60, 60}), "icon_heart");
@@ -69,7 +69,7 @@ void SongItemLayout::ShowEndless(bool unlocked) const {
     const float buttons = Padding + (unlocked ? 234 : 172);
     favoritebtn.place.position.x = -buttons;
     words.place =
-        Place::Inset(WordsLeft, 0, buttons + (favoritebtn.IsActiveSelf() ? FavoriteWidth : 0) + 4, 0);
+        Place::Inset(WordsLeft, 0, buttons + 12, 0);
 }
 
 void SongItemLayout::PaintCover(int songNumber) const {

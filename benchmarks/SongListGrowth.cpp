@@ -19,10 +19,11 @@ public:
         SongCategory& tab = SongManager::Instance().Category(SongTab::Western);
         tab.ClearSongs();
         for (int i = 0; i < songCount; ++i)
-            tab.AddSong(std::make_shared<SongDataModel>(SongDataModel{.ID = i,
-                                                                      .name = fmt::format("Sonata No. {}", 1000 + i),
-                                                                      .author = fmt::format("Composer {}", 1000 + i),
-                                                                      .storeID = fmt::format("song{}", i)}));
+            tab.AddSong(
+                std::make_shared<SongDataModel>(SongDataModel{.ID = i,
+                                                              .name = fmt::format("Sonata No. {}", 1000 + i),
+                                                              .author = fmt::format("Composer {}", 1000 + i),
+                                                              .storeID = fmt::format("song{}", i)}));
         game.Press("tab_western");
         game.Wait(1);
     }

@@ -27,6 +27,7 @@
 #include "screens/rewards/DailyFreeSongPopup.h"
 #include "screens/rewards/DailyRewardPopUp.h"
 #include "screens/rewards/DoubleXPPopUpController.h"
+#include "screens/rewards/PlayFreeSongPopupController.h"
 #include "screens/settings/ChooseLanguagePopUp.h"
 #include "screens/userinfo/UserInfoPopup.h"
 #include "services/cloud/ProfileConflictPopup.h"
@@ -74,6 +75,7 @@ void RegisterScenes() {
     Register<DailyRewardPopUp>(Scenes::DailyRewardPopUp);
     Register<DailyFreeSongPopup>(Scenes::DailyFreeSongPopup);
     Register<DoubleXPPopUpController>(Scenes::DoubleXPPopup);
+    Register<PlayFreeSongPopupController>(Scenes::PlayFreeSongPopup);
     Register<LivesPopUpController>(Scenes::LivesPopup);
     Register<UserInfoPopup>(Scenes::UserInfoPopup);
     Register<ChooseLanguagePopUp>(Scenes::ChooseLanguagePopUp);

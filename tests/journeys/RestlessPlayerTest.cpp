@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/data/GameManager.h"
-#include "engine/draw/Display.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "profile/ProfileHelper.h"
 #include "support/HomeGame.h"
-#include "support/TestPlayer.h"
 
 namespace Tovrenix::Melodrift {
 namespace {

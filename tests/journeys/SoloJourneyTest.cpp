@@ -5,6 +5,7 @@
 #include "core/data/GameManager.h"
 #include "engine/text/Localization.h"
 #include "profile/ProfileHelper.h"
+#include "profile/achievements/AchievementHelper.h"
 #include "screens/menu/MenuCounter.h"
 #include "support/HomeGame.h"
 #include "support/TestPlayer.h"
@@ -63,19 +64,23 @@ protected:
     }
 
     void RunOutOfLivesAndWaitForOne() {
-        while (Shown("lives") > 0) {
-            game.Press(NewSong() + "/play");
+        // A slow device: there are some twenty lives to lose.
+        game.frameTime = 0.1;
+        for (std::string start = NewSong() + "/play"; Shown("lives") > 0; start = "replay") {
+            game.Press(start);
             game.WaitFor(Scenes::MainGame);
             player.Start();
             LoseAndGiveUp();
-            GoHome();
+            game.Wait(0.3);
         }
+        GoHome();
+        game.Press("tab_favorite");
         game.Press(NewSong() + "/play");
         ASSERT_TRUE(game.SettlesOn(Scenes::LivesPopup));
         game.Press("close");
         game.Wait(0.5);
         game.Shoot("HomeUI-no-lives");
-        game.PauseFor(SecondsPerLife);
+        game.PauseFor(GameConfigs().secondsPerLife);
         game.Wait(1);
         EXPECT_EQ(Shown("lives"), 1);
     }
@@ -105,19 +110,15 @@ protected:
         EXPECT_TRUE(game.Use().IsQuitRequested());
     }
 
-    static std::string NewSong() { return GameManager::Instance().StoreData().GetSongDataModelByLevel(2).at(0)->storeID; }
+    static std::string NewSong() {
+        return GameManager::Instance().StoreData().GetSongDataModelByLevel(2).at(0)->storeID;
+    }
 
-    static constexpr int SecondsPerLife = 1800;
     HomeGame game;
     TestPlayer player{game};
 };
 
 TEST_F(SoloJourney, FromTheFirstLaunchToARestartWithEverythingStillThere) {
-    // So that the lives run out within a few songs.
-    game.configure = [](GameConfigModel& config) {
-        config.maxLifeGuestUser = config.maxLifeLinkedUser = 3;
-        config.secondsPerLife = SecondsPerLife;
-    };
     game.Launch();
     PlayTheFirstSong();
     CollectTheLevelAndTheDailyGift();
@@ -127,13 +128,14 @@ TEST_F(SoloJourney, FromTheFirstLaunchToARestartWithEverythingStillThere) {
     const bool hd = GraphicsQuality::HDGraphicOn();
     ChangeTheSettingsAndQuit();
     const int diamonds = Shown("diamonds");
+    const int lives = Shown("lives");
     const std::string achievements = AchievementHelper::Instance().DumpUnlockedAndClaimedAchievements();
 
     game.Restart();
     game.WaitFor(Scenes::HomeUI);
     ASSERT_TRUE(game.SettlesOn(Scenes::HomeUI)) << "neither onboarding nor the daily gift comes again";
     EXPECT_EQ(Shown("diamonds"), diamonds);
-    EXPECT_EQ(Shown("lives"), 1);
+    EXPECT_EQ(Shown("lives"), lives);
     EXPECT_EQ(Shown("crowns"), 1);
     EXPECT_EQ(ProfileHelper::Instance().Level(), 2);
     EXPECT_EQ(AchievementHelper::Instance().DumpUnlockedAndClaimedAchievements(), achievements);

@@ -102,6 +102,26 @@ TEST_F(Offers, AVideoThatOutlastsItsPopupStillPaysAndClosesNothingElse) {
     EXPECT_TRUE(game.SettlesOn(Scenes::LivesPopup));
 }
 
+TEST_F(Offers, TheTrialOfferLapsesOrStartsItsSongWithoutALife) {
+    game.Start();
+    int started = 0;
+    const NoParamCallback start = [&] { ++started; };
+    game.Open(Scenes::PlayFreeSongPopup, start);
+    game.Wait(2);
+    game.Shoot("PlayFreeSongPopup");
+    game.Wait(5.5);
+    EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
+    EXPECT_FALSE(LivesManager::Instance().IsNextPlayFree());
+
+    game.Open(Scenes::PlayFreeSongPopup, start);
+    game.Wait(5);
+    game.Press("PlayFreeSongPopup/video");
+    game.WatchVideo();
+    EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
+    EXPECT_TRUE(LivesManager::Instance().IsNextPlayFree());
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(Offers, TheFreeSongCanBeStartedUntilItsTimeIsUp) {
     game.configure = [](GameConfigModel& config) { config.freeSongId = "twinkle_pt"; };
     game.Start();

@@ -3,6 +3,7 @@
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
+#include "engine/widgets/TextInput.h"
 #include "platform/Json.h"
 #include "platform/http/HttpClient.h"
 #include "profile/ProfileHelper.h"
@@ -10,7 +11,6 @@
 #include "songs/catalogue/SongManager.h"
 #include "support/HomeGame.h"
 #include "support/LoopbackServer.h"
-#include "engine/widgets/TextInput.h"
 
 namespace Tovrenix::Melodrift {
 namespace {

@@ -13,6 +13,7 @@
 #include "profile/achievements/AchievementHelper.h"
 #include "screens/feedback/FeedbackDataModel.h"
 #include "screens/feedback/RateButton.h"
+#include "screens/settings/RemoteConsoleAddress.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -52,6 +53,9 @@ void SettingSceneController::OnEnable() {
     MessageBus::Instance().Subscribe(MessageBusType::LanguageChanged, WhileActive(),
                                      [this] { ShowLanguage(); });
     ShowLanguage();
+    const std::string& address = RemoteConsoleAddress::Instance().text;
+    ui.lbIPAddress.SetText(address);
+    ui.lbIPAddress.SetActive(!address.empty());
     ui.sound.SetOn(!AudioManager::Instance().MuteSFX);
     ui.hd.SetOn(GraphicsQuality::HDGraphicOn());
 }

@@ -68,8 +68,7 @@ void SongItemLayout::ShowEndless(bool unlocked) const {
     btnPlaySong.place.size.x = unlocked ? Theme::RoundButton.x : 164;
     const float buttons = Padding + (unlocked ? 234 : 172);
     favoritebtn.place.position.x = -buttons;
-    words.place =
-        Place::Inset(WordsLeft, 0, buttons + 12, 0);
+    words.place = Place::Inset(WordsLeft, 0, buttons + 12, 0);
 }
 
 void SongItemLayout::PaintCover(int songNumber) const {

@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsHelper.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
+#include "online/BattleManager.h"
 #include "profile/ProfileHelper.h"
 
 namespace Tovrenix::Melodrift {
@@ -89,7 +90,7 @@ void UserInfoPopup::GotoBattle() {
     if (IsDismissed()) return;
     Dismiss();
     AnalyticsHelper::Instance().LogBattleLobbyOpen(AnalyticsPlace);
-    // BATTLE
+    BattleManager::Instance().JoinBattle();
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/data/GameManager.h"
+#include "core/scenes/SSApplication.h"
 #include "profile/ProfileHelper.h"
+#include "screens/onboarding/OnBoarding.h"
 #include "songs/catalogue/SongManager.h"
 #include "support/HomeGame.h"
 
@@ -45,6 +47,22 @@ TEST(OnBoarding, FallsBackToASongThatExistsAndOffersItAgainAfterARefusal) {
         ASSERT_TRUE(game.WaitUntil([] { return SongManager::Instance().LoadingSong; }));
         EXPECT_EQ(GameManager::Instance().SessionData().song->storeID, SongManager::DEFAULT_FIRST_SONGS[0]);
     }
+}
+
+TEST(OnBoarding, TheListFormSkipsSongsThatDoNotExist) {
+    HomeGame game;
+    game.frameTime = 0.05;
+    game.configure = [](GameConfigModel& config) {
+        config.firstSongs = {"Canon", "no such song", "JingleBells"};
+    };
+    game.Launch();
+    SSApplication::Instance().Register(GetName(Scenes::OnBoarding),
+                                       [] { return std::make_unique<OnBoarding>(true); });
+    game.WaitFor(Scenes::OnBoarding);
+    game.Wait(10.5);
+    EXPECT_TRUE(game.CanPress("Canon/play"));
+    game.Press("JingleBells/play");
+    game.WaitFor(Scenes::MainGame);
 }
 
 }  // namespace

@@ -82,6 +82,21 @@ TEST_F(Settings, FlagsAreBuiltInOrDownloadedAndNothingElse) {
         EXPECT_TRUE(flagOf(row).ArtName().empty() && !flagOf(row).GetImage()) << row;
 }
 
+TEST_F(Settings, EachEntryOpensItsPopup) {
+    game.Start();
+    Enter();
+    for (const auto& [entry, popup] : {std::pair{"feedback", Scenes::FeedbackPopup},
+                                       {"requestSong", Scenes::FeedbackPopup},
+                                       {"rate", Scenes::RatePopUp}}) {
+        game.Press(entry);
+        EXPECT_TRUE(game.SettlesOn(popup)) << entry;
+        game.Shoot(std::string("HomeUI-settings-") + entry);
+        game.Press("close");
+        EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
+        EXPECT_FALSE(game.CanPress("songsTab"));
+    }
+}
+
 TEST(UserInfoPopup, ShowsTheLevelTheRecordAndEachInvitationInTurn) {
     HomeGame game;
     game.Start();

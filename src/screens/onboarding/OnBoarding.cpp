@@ -4,6 +4,7 @@
 #include "core/data/GameManager.h"
 #include "kit/Motion.h"
 #include "kit/Theme.h"
+#include "screens/progress/UnlockSongItemView.h"
 #include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
@@ -11,6 +12,7 @@ namespace {
 
 /// Seconds
 constexpr float TuneFadeTime = 1;
+constexpr std::size_t MostListedSongs = 3;
 
 /// The drawn one of the configuration's first songs; when the catalogue lacks it, the first that it has of
 /// those, then of the built-in ones, then any.
@@ -38,7 +40,7 @@ void Leave(Node& node) {
 
 }  // namespace
 
-OnBoarding::OnBoarding() {
+OnBoarding::OnBoarding(bool useFirstSongList) : useFirstSongList(useFirstSongList) {
     ui.play.onClick.Connect(this, &OnBoarding::PlayCurSong);
 }
 
@@ -46,7 +48,17 @@ void OnBoarding::OnShow() {
     GameManager::Instance().StopMusicBackground();
     AnalyticsHelper::Instance().LogOnBoarding("Wellcome Scene");
     StartRoutine(Welcome());
-    DrawFirstSong();
+    if (useFirstSongList) ListFirstSongs();
+    if (ui.firstSongList.Children().empty()) DrawFirstSong();
+}
+
+void OnBoarding::ListFirstSongs() {
+    for (const std::string& id : GameConfigs().firstSongs) {
+        const SongPtr song = SongManager::FindSong(id, GameManager::Instance().StoreData().listAllSongs);
+        if (song && ui.firstSongList.Children().size() < MostListedSongs)
+            ui.firstSongList.Add<UnlockSongItemView>(Place::TopBand(UnlockSongItemView::Height))
+                .SetSong(song);
+    }
 }
 
 void OnBoarding::DrawFirstSong() {
@@ -82,7 +94,7 @@ Routine OnBoarding::Welcome() {
 void OnBoarding::ShowOffer() {
     canPlay = true;
     Enter(ui.decor, Theme::Quick);
-    Enter(ui.firstSong);
+    Enter(curSong ? ui.firstSong : ui.firstSongList);
 }
 
 void OnBoarding::PlayCurSong() {

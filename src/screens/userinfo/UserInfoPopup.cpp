@@ -7,8 +7,12 @@
 #include "analytics/AnalyticsHelper.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
+#include "core/downloads/ResourceLoaderManager.h"
 #include "online/BattleManager.h"
 #include "profile/ProfileHelper.h"
+#include "services/cloud/CloudSync.h"
+#include "services/facebook/FacebookManager.h"
+#include "services/facebook/FacebookPicture.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -38,6 +42,7 @@ void UserInfoPopup::OnEnable() {
     };
     refresh();
     MessageBus::Instance().Subscribe(MessageBusType::LoginFinished, WhileActive(), refresh);
+    FacebookManager::Instance().onUserDataReceived.Connect(WhileActive(), [this] { ShowIdentity(); });
 }
 
 void UserInfoPopup::ShowRecord() {
@@ -63,7 +68,14 @@ void UserInfoPopup::ShowLevel() {
 }
 
 void UserInfoPopup::ShowIdentity() {
-    // IDENTITY
+    const ProfileHelper& profile = ProfileHelper::Instance();
+    const bool linked = profile.IsFacebookLinked();
+    ui.lblUserName.SetText(linked ? FacebookManager::Instance().UserDisplayName : "");
+    if (!linked) return ui.avatar.SetImage(nullptr);
+    const std::string address = FacebookPictureAddress(profile.FacebookUserId().value_or(""));
+    if (address.empty()) return;
+    ResourceLoaderManager::Instance().DownLoadTexture(
+        address, Guard([this](auto picture) { ui.avatar.SetImage(picture); }));
 }
 
 void UserInfoPopup::ShowInvitations() {
@@ -83,7 +95,9 @@ void UserInfoPopup::ShowInvitations() {
 }
 
 void UserInfoPopup::LoginFacebook() {
-    // LOGIN
+    FacebookManager::Instance().loginPlace = AnalyticsPlace;
+    FacebookManager::Instance().incentiveTextChoice = facebookText;
+    CloudSync::Instance().LoginFacebook();
 }
 
 void UserInfoPopup::GotoBattle() {

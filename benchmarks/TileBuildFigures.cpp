@@ -40,7 +40,8 @@ double SecondsToBuild(Decoder decode, const std::string& file) {
     return seconds;
 }
 
-/// The sizes take turns, so that both meet the same state of the machine's caches and heap.
+/// The sizes take turns, so that both meet the same state of the machine's caches and heap. Other
+/// programs only ever add time, and more to the long runs, so the fastest of each counts.
 double Growth(Decoder decode, const std::string& small, const std::string& large) {
     std::vector<double> smallTimes;
     std::vector<double> largeTimes;
@@ -48,7 +49,7 @@ double Growth(Decoder decode, const std::string& small, const std::string& large
         smallTimes.push_back(SecondsToBuild(decode, small));
         largeTimes.push_back(SecondsToBuild(decode, large));
     }
-    return Percentile(largeTimes, 0.5) / Percentile(smallTimes, 0.5);
+    return std::ranges::min(largeTimes) / std::ranges::min(smallTimes);
 }
 
 const Figure tileBuildGrowth("tile_build_growth", "times", 13, [] {

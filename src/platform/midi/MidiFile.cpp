@@ -19,6 +19,8 @@ constexpr std::uint8_t EndOfTrackType = 0x2F;
 constexpr std::uint8_t TempoType = 0x51;
 constexpr std::uint8_t TimeSignatureType = 0x58;
 
+/// Bytes of a note event that has its own status.
+constexpr std::size_t UsualEventSize = 4;
 constexpr std::uint8_t HighBit = 0x80;
 constexpr int SmpteDivision = 0x8000;
 
@@ -100,6 +102,7 @@ MidiEvent ReadEvent(Cursor& in, int tick, std::uint8_t& runningStatus) {
 std::optional<MidiTrack> ReadTrack(std::string_view bytes) {
     Cursor in(bytes);
     MidiTrack track;
+    track.events.reserve(bytes.size() / UsualEventSize);
     std::uint8_t runningStatus = 0;
     while (!in.AtEnd()) {
         track.endTick += in.VariableNumber();

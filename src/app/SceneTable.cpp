@@ -32,6 +32,9 @@
 #include "screens/userinfo/UserInfoPopup.h"
 #include "services/cloud/ProfileConflictPopup.h"
 #include "services/leaderboards/ui/LeaderboardPopups.h"
+#include "online/lobby/BattleLobbyFriends.h"
+#include "online/match/OnlMainGameController.h"
+#include "online/lobby/MultiPlayerJoinRoomHandler.h"
 #include "services/promotion/CrossPromotionPopup.h"
 #include "services/sharing/ShareFacebookPopUp.h"
 #include "services/shop/InAppPurchasePopUp.h"
@@ -54,6 +57,7 @@ void RegisterScenes() {
     Register<ContinuePopUpController>(Scenes::ContinuePopup);
     Register<MultiPlayerJoinRoomHandler>(Scenes::JoinRoom);
     Register<BattleLobbyFriends>(Scenes::BattleLobbyFriends);
+    Register<OnlMainGameController>(Scenes::OnlineMainGame);
     Register<InAppPurchasePopUp>(Scenes::IAP);
     Register<CrossPromotionPopup>(Scenes::CrossPromotionPopup);
     Register<ResultSceneController>(Scenes::ResultUI);

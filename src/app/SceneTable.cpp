@@ -13,6 +13,7 @@
 #include "online/lobby/BattleLobbyFriends.h"
 #include "online/lobby/MultiPlayerJoinRoomHandler.h"
 #include "screens/achievements/AchievementListSceneController.h"
+#include "online/match/OnlMainGameController.h"
 #include "screens/dialogs/ExitPopup.h"
 #include "screens/dialogs/UpdatePopup.h"
 #include "screens/feedback/FeedbackPopupController.h"

@@ -178,7 +178,8 @@ TEST_P(Battle, FriendsMeetByCodeChatPlayAndMeetAgain) {
     }
     host.AwaitShown("BattleLobbyFriends/play");
     EXPECT_EQ(host.Since(hostBefore), (Account{.diamonds = 2, .lives = -1, .wins = 1, .exp = FirstPlaceExp}));
-    EXPECT_EQ(guest.Since(guestBefore), (Account{.diamonds = -2, .lives = -1, .loses = 1, .exp = SecondPlaceExp}));
+    EXPECT_EQ(guest.Since(guestBefore),
+              (Account{.diamonds = -2, .lives = -1, .loses = 1, .exp = SecondPlaceExp}));
 }
 
 TEST(BattleBadges, ShowWhoLeadsAndWhoIsOut) {
@@ -195,7 +196,9 @@ TEST(BattleBadges, ShowWhoLeadsAndWhoIsOut) {
     player.PlayToScore(9);
     server.Do({"pass", 8});
     Json out = server.Do({"room"})["list_player_view"][3];
-    server.Do({"push", 207, Json::Object({{"room_id", out["room_id"]}, {"new_sync_data", Json::Array({out.Set("game_status", 2).Set("score", 4)})}})});
+    server.Do({"push", 207,
+               Json::Object({{"room_id", out["room_id"]},
+                             {"new_sync_data", Json::Array({out.Set("game_status", 2).Set("score", 4)})}})});
     game.Await([&] { return player.Act(), game.IsShown("badge3/die"); }, "the out mark");
     EXPECT_TRUE(game.IsShown("badge1/winMedal"));
     EXPECT_FALSE(game.IsShown("badge0/winMedal") || game.IsShown("badge2/winMedal"));

@@ -78,9 +78,11 @@ TEST_P(BattleFailure, ACutBeforePlayLeadsHomeAndCostsNoStake) {
              GameManager::Instance().configs.battleWaitTime = 1;
              game.EnterRandomLobby();
              server.Do({"pass", 9});
-             game.Await([] { return SceneManager::Instance().CurrentScene == Scenes::OnlineMainGame; }, "the move");
+             game.Await([] { return SceneManager::Instance().CurrentScene == Scenes::OnlineMainGame; },
+                        "the move");
          },
-         "195", {.diamonds = 2}},
+         "195",
+         {.diamonds = 2}},
         {"connecting", [&] { server.Do({"refuse"}), game.Press("randomBattle"); }, "188", {}},
     };
     for (const Phase& phase : phases) {
@@ -180,7 +182,8 @@ TEST_P(BattleFailure, ASilentServerAlwaysLeavesAWayBack) {
     game.ReturnHome();
 
     game.Press("randomBattle");
-    if (GetParam() == Stack::Json) game.Await([&] { return server.Do({"requests", Login}).Size() == 3; }, "the login");
+    if (GetParam() == Stack::Json)
+        game.Await([&] { return server.Do({"requests", Login}).Size() == 3; }, "the login");
     server.Signal(SIGSTOP);
     // Four lost pings end the one stack's connection, and the connect time-out the other's attempt.
     game.Wait(11);
@@ -207,8 +210,11 @@ TEST_P(BattleFailure, AFriendsLobbyRejoinsByItsCode) {
     const std::string code = BattleManager::Instance().friendRoomCode;
     const std::string firstSid = RkNetworkManager::Instance().SID;
     server.Do({"cut"});
-    game.Await([&] { return RkNetworkManager::Instance().Room.Exists() && RkNetworkManager::Instance().SID != firstSid; },
-               "the second seat");
+    game.Await(
+        [&] {
+            return RkNetworkManager::Instance().Room.Exists() && RkNetworkManager::Instance().SID != firstSid;
+        },
+        "the second seat");
     EXPECT_EQ(server.Do({"requests", 2002})[0]["invited_code"].AsString(), code);
     EXPECT_EQ(game.FrontScene(), GetName(Scenes::BattleLobbyFriends));
 
@@ -228,15 +234,23 @@ TEST_P(BattleFailure, BadAndRepeatedPushesChangeNothing) {
     // Six strangers without the own player, with hostile names and figures.
     Json crowd = Json::Array();
     for (const char* id : {"../me?x=1", "..", "UserId_3", "UserId_4", "UserId_5", "UserId_6"})
-        crowd.Append(Json::Object({{"sid", id}, {"user_id", id}, {"user_name", "[FF0000]\n" + std::string(900, 'W')},
-                                   {"wins", 2147483647}, {"loses", 2147483647}, {"game_status", 1}, {"score", 5}}));
-    const Json crowded = Json::Object({{"room", Json::Object({{"list_player_view", crowd}, {"time_auto_start", -2147483647}})}});
+        crowd.Append(Json::Object({{"sid", id},
+                                   {"user_id", id},
+                                   {"user_name", "[FF0000]\n" + std::string(900, 'W')},
+                                   {"wins", 2147483647},
+                                   {"loses", 2147483647},
+                                   {"game_status", 1},
+                                   {"score", 5}}));
+    const Json crowded = Json::Object(
+        {{"room", Json::Object({{"list_player_view", crowd}, {"time_auto_start", -2147483647}})}});
     const auto sendRubbish = [&] {
-        for (const char* event : {"201", "203", "207", "208", "777", "x"}) server.Do({"emit", event, "\x7f{", 9});
+        for (const char* event : {"201", "203", "207", "208", "777", "x"})
+            server.Do({"emit", event, "\x7f{", 9});
         server.Do({"emit", "207", "x", 1'000'000});
         Push(201);
         Push(201, crowded);
-        Push(208, Json::Object({{"user_chat_sid", sid}, {"content", "../logo;e99;;" + std::string(5000, ';') + "e2;"}}));
+        Push(208, Json::Object({{"user_chat_sid", sid},
+                                {"content", "../logo;e99;;" + std::string(5000, ';') + "e2;"}}));
         server.Do({"push", 206, Json::Object({{"room_id", "another"}})});
         Flush();
     };

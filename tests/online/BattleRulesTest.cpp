@@ -36,19 +36,23 @@ TEST(BattleRules, TheRewardCountsWhoeverLeftWaitingAndRoundsHalvesToEven) {
     GameManager::Instance().configs.pecentRewardOnline = 0.75f;
     EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{.game_status = 3}, {}}}), 2);
     EXPECT_EQ(BattleManager::CalculateVictoryReward(
-                  {.list_player_view = {{.game_status = 1}, {.game_status = 2}, {.game_status = 2}}}), 4);
+                  {.list_player_view = {{.game_status = 1}, {.game_status = 2}, {.game_status = 2}}}),
+              4);
 }
 
 TEST(BattleRules, MissingExperienceFactorsTakeTheirDefaults) {
     GameConfigModel config;
     config.battleExpFactors = {1};
-    for (const auto& [place, share] : {std::pair{0, 0.28f}, {1, 0.08f}, {2, 0.036f}, {9, 0.036f}, {-1, 0.036f}})
+    for (const auto& [place, share] :
+         {std::pair{0, 0.28f}, {1, 0.08f}, {2, 0.036f}, {9, 0.036f}, {-1, 0.036f}})
         EXPECT_NEAR(BattleExperience(place, config), share, 1e-6) << place;
 }
 
 TEST(BattleRules, TheDaysRecordIsReadLeniently) {
-    const std::tuple<const char*, int, bool> cases[] = {{"2025-03-14_3_True_2", 5, true}, {"2025-03-14_4_False", 4, false},
-                                                        {"2025-03-13_9_True_1", 0, false}, {"2025-03-14_x_True", 0, false},
+    const std::tuple<const char*, int, bool> cases[] = {{"2025-03-14_3_True_2", 5, true},
+                                                        {"2025-03-14_4_False", 4, false},
+                                                        {"2025-03-13_9_True_1", 0, false},
+                                                        {"2025-03-14_x_True", 0, false},
                                                         {"nonsense", 0, false}};
     Sandbox sandbox;
     for (const auto& [record, battles, claimed] : cases) {
@@ -92,7 +96,8 @@ TEST(OnlineFrontEnd, OnlyAPlayerStillInTheRunningMayBeRefunded) {
     TestGame game;
     game.LaunchAndStayOnSplash();
     RkNetworkManager& network = RkNetworkManager::Instance();
-    const ServerPlayerView other{.sid = "other"}, out{.sid = "me", .game_status = 2}, running{.sid = "me", .game_status = 1};
+    const ServerPlayerView other{.sid = "other"}, out{.sid = "me", .game_status = 2},
+        running{.sid = "me", .game_status = 1};
     const std::pair<std::vector<ServerPlayerView>, bool> cases[] = {
         {{out, other}, true}, {{other, out}, false}, {{other, running}, true}, {{}, false}};
     for (const auto& [players, refundable] : cases) {

@@ -1,8 +1,7 @@
-#include "protocol/BattleProtocol.h"
-
 #include <gtest/gtest.h>
 
 #include "online/connection/ProtobufMapping.h"
+#include "protocol/BattleProtocol.h"
 
 namespace Tovrenix::Melodrift {
 namespace {

@@ -62,7 +62,9 @@ void BattleGame::EnterRandomLobby() {
 }
 
 void BattleGame::FillRoom(RoomPuppet& server) {
-    const auto readyReports = [&] { return server.Do({"requests", static_cast<int>(RequestType::SyncReadyToPlay)}).Size(); };
+    const auto readyReports = [&] {
+        return server.Do({"requests", static_cast<int>(RequestType::SyncReadyToPlay)}).Size();
+    };
     const std::size_t before = readyReports();
     server.Do({"pass", 9});
     Await([&] { return readyReports() > before; }, "the ready report");
@@ -75,7 +77,8 @@ void BattleGame::StartCountDown(RoomPuppet& server) {
 
 void BattleGame::AwaitPlay() {
     Await([&] { return IsShown("badge0"); }, "the match");
-    if (!WaitUntil([&] { return !IsShown("countdown"); }, 4.2)) throw std::runtime_error("the count-down goes on");
+    if (!WaitUntil([&] { return !IsShown("countdown"); }, 4.2))
+        throw std::runtime_error("the count-down goes on");
 }
 
 int BattleGame::PlayAndMiss(int score) {
@@ -87,26 +90,32 @@ int BattleGame::PlayAndMiss(int score) {
 }
 
 void BattleGame::AwaitOut(RoomPuppet& server, int players) {
-    const auto isOut = [](const Json& player) { return player["game_status"].AsInt() == PLAYER_VIEW_STATUS::DIE; };
-    Await([&] { return std::ranges::count_if(server.Do({"room"})["list_player_view"].Items(), isOut) == players; },
-          "the last sample");
+    const auto isOut = [](const Json& player) {
+        return player["game_status"].AsInt() == PLAYER_VIEW_STATUS::DIE;
+    };
+    Await(
+        [&] {
+            return std::ranges::count_if(server.Do({"room"})["list_player_view"].Items(), isOut) == players;
+        },
+        "the last sample");
 }
 
 BattleGame::Account BattleGame::GetAccount() {
     Use();
     const ProfileHelper& profile = ProfileHelper::Instance();
-    return {profile.CurrentDiamond(), profile.CurrentLife(), profile.Wins(), profile.Loses(), profile.TotalExp()};
+    return {profile.CurrentDiamond(), profile.CurrentLife(), profile.Wins(), profile.Loses(),
+            profile.TotalExp()};
 }
 
 BattleGame::Account BattleGame::Since(const Account& before) {
     const Account now = GetAccount();
-    return {now.diamonds - before.diamonds, now.lives - before.lives, now.wins - before.wins, now.loses - before.loses,
-            now.exp - before.exp};
+    return {now.diamonds - before.diamonds, now.lives - before.lives, now.wins - before.wins,
+            now.loses - before.loses, now.exp - before.exp};
 }
 
 std::ostream& operator<<(std::ostream& out, const BattleGame::Account& account) {
-    return out << fmt::format("diamonds {}, lives {}, wins {}, loses {}, exp {}", account.diamonds, account.lives,
-                              account.wins, account.loses, account.exp);
+    return out << fmt::format("diamonds {}, lives {}, wins {}, loses {}, exp {}", account.diamonds,
+                              account.lives, account.wins, account.loses, account.exp);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/RoomPuppet.h"
 #include "support/HomeGame.h"
+#include "support/RoomPuppet.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -17,7 +17,9 @@ public:
     void Begin(const std::function<void(GameConfigModel&)>& adjust = {});
     /// Runs frames until the network has brought it about.
     void Await(const Condition& done, std::string_view what);
-    void AwaitShown(std::string_view path) { Await([&] { return IsShown(path); }, path); }
+    void AwaitShown(std::string_view path) {
+        Await([&] { return IsShown(path); }, path);
+    }
     /// Waits for the message box with this text, and answers OK.
     void ConfirmBox(const std::string& textKey);
     /// Waits for the home screen, and closes whatever greets the player there.

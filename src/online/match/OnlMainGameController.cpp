@@ -176,7 +176,9 @@ void OnlMainGameController::OnRoomFinish(const M_S_Finish& push) {
 }
 
 Routine OnlMainGameController::IEFinishGame() {
-    const auto turnRays = [this](float progress) { ui.rays.rotation = progress * std::numbers::pi_v<float> / 2; };
+    const auto turnRays = [this](float progress) {
+        ui.rays.rotation = progress * std::numbers::pi_v<float> / 2;
+    };
     AudioEffect::Instance().PlaySound(Clips::Win);
     ui.winnerPanel.SetActive(true);
     Motion::SlideIn(ui.winnerPanel, 0, {});

@@ -14,7 +14,8 @@ namespace Tovrenix::Melodrift {
 OnlMainGameLayout OnlMainGameLayout::Build(Node& root) {
     auto& game = root.AddInactive(Place::Fill());
     auto& gameplay = game.Add<Gameplay>(Place::Fill());
-    auto& badges = game.Add<PlayerInGameController>(Place::Top({0, PlayerItemViewInGame::DefaultSize.y}, {0, Theme::Gap}));
+    auto& badges = game.Add<PlayerInGameController>(
+        Place::Top({0, PlayerItemViewInGame::DefaultSize.y}, {0, Theme::Gap}));
     auto& countdown = game.AddInactive<CountDownController>(Place::Fill());
     auto& speedInfo = game.AddInactive<Panel>(Place::Centre({640, 100}, {0, 180}), Theme::Deep, Panel::Round);
     speedInfo.Add<Icon>(Place::Left({60, 60}, {32, 0}), "speed", Theme::Amber);
@@ -27,12 +28,14 @@ OnlMainGameLayout OnlMainGameLayout::Build(Node& root) {
     auto& winnerPanel = root.AddInactive<Backdrop>(Place::Fill());
     winnerPanel.touchable = true;
     winnerPanel.name = "winnerPanel";
-    auto& rays = winnerPanel.Add<Sprite>(Place::Centre({1300, 1300}, {0, -170}), "menu/rays", Theme::Amber.WithAlpha(0.5f));
+    auto& rays = winnerPanel.Add<Sprite>(Place::Centre({1300, 1300}, {0, -170}), "menu/rays",
+                                         Theme::Amber.WithAlpha(0.5f));
     auto& trophy = winnerPanel.Add<Sprite>(Place::Centre({520, 520}, {0, -170}), "battle/trophy");
     winnerPanel.Add<Label>(Place::Centre({Theme::ContentWidth, 200}, {0, 260}), Text::Key("battle_winner"),
                            Theme::Display.With(&TextStyle::size, 140.f));
 
-    return {game, gameplay, badges, countdown, speedInfo, speedText, levelLoader, waitingRoom, result, winnerPanel, trophy, rays};
+    return {game,        gameplay,    badges, countdown,   speedInfo, speedText,
+            levelLoader, waitingRoom, result, winnerPanel, trophy,    rays};
 }
 
 }  // namespace Tovrenix::Melodrift

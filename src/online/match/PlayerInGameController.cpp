@@ -19,7 +19,8 @@ std::vector<const ServerPlayerView*> PlayersInBadgeOrder() {
 
 PlayerInGameController::PlayerInGameController() : Table(Axis::Horizontal, 20) {
     for (std::size_t i = 0; i < Badges; ++i) {
-        listItem.push_back(&AddInactive<PlayerItemViewInGame>(Place::Left(PlayerItemViewInGame::DefaultSize)));
+        listItem.push_back(
+            &AddInactive<PlayerItemViewInGame>(Place::Left(PlayerItemViewInGame::DefaultSize)));
         listItem.back()->name = "badge" + std::to_string(i);
     }
 }

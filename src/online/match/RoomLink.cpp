@@ -13,10 +13,15 @@ std::optional<int> RoomLink::RoomSpeedLevel() const {
 
 bool RoomLink::ReportProgress(const BattleProgress& progress) {
     RkNetworkManager& network = RkNetworkManager::Instance();
-    if (!network.CheckNewSync(progress.status, progress.score, 0, 0, progress.bad, progress.notes)) return false;
-    network.syncMeData = {.bad = progress.bad, .score = progress.score, .status = progress.status, .notes = &progress.notes};
-    RkNetworkManager::SendRequestToServer<ResponseSyncBehavior>(RequestSyncBehavior(
-        {.game_status = progress.status, .bad = progress.bad, .score = progress.score, .notes = progress.notes}));
+    if (!network.CheckNewSync(progress.status, progress.score, 0, 0, progress.bad, progress.notes))
+        return false;
+    network.syncMeData = {
+        .bad = progress.bad, .score = progress.score, .status = progress.status, .notes = &progress.notes};
+    RkNetworkManager::SendRequestToServer<ResponseSyncBehavior>(
+        RequestSyncBehavior({.game_status = progress.status,
+                             .bad = progress.bad,
+                             .score = progress.score,
+                             .notes = progress.notes}));
     return true;
 }
 

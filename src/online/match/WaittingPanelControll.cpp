@@ -19,13 +19,16 @@ WaittingPanelControll::WaittingPanelControll() {
     auto& page = Add(Place::Centre({Theme::ContentWidth, 1680}));
     page.Add<Sprite>(Place::Top({860, 860}, {0, -240}), "glow", Theme::Rose.WithAlpha(0.35f));
     record = &page.Add<Sprite>(Place::Top({380, 380}), "menu/record");
-    page.Add<Label>(Place::TopBand(70, 420), Text::Key("battle_get_ready"), Theme::Heading.Colored(Theme::Amber));
+    page.Add<Label>(Place::TopBand(70, 420), Text::Key("battle_get_ready"),
+                    Theme::Heading.Colored(Theme::Amber));
     songTitle = &page.Add<Label>(Place::TopBand(100, 490), "", Theme::Title.Plain());
 
     auto& cards = page.Add<Table>(Place::TopBand(0, 660), Axis::Vertical, Theme::Gap);
     for (int card = 0; card < Cards; ++card)
-        listPlayerOnline.push_back(&cards.AddInactive<PlayerItemView>(Place::TopBand(PlayerItemView::Height)));
-    page.Add<Label>(Place::BottomBand(120), Text::Key("battle_waiting"), Theme::Body.Colored(Theme::Muted).Wrapped());
+        listPlayerOnline.push_back(
+            &cards.AddInactive<PlayerItemView>(Place::TopBand(PlayerItemView::Height)));
+    page.Add<Label>(Place::BottomBand(120), Text::Key("battle_waiting"),
+                    Theme::Body.Colored(Theme::Muted).Wrapped());
 }
 
 void WaittingPanelControll::OnEnable() {

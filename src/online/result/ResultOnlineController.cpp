@@ -45,7 +45,8 @@ void ResultOnlineController::CountBattle() {
     if (nPlayers) return;
     nPlayers = Room().PlayerCount();
     LevelUpProgress& progress = LevelUpProgress::Instance();
-    BattleManager::Instance().PlayingWithFriends() ? progress.OnFriendBattlePlayed() : progress.OnNormalBattlePlayed();
+    BattleManager::Instance().PlayingWithFriends() ? progress.OnFriendBattlePlayed()
+                                                   : progress.OnNormalBattlePlayed();
     BattleManager::Instance().sceneName = "Result";
     if (!Room().Exists()) return;
     for (const ServerPlayerView& player : Room().list_player_view) animationsDue.insert(player.sid);
@@ -82,7 +83,8 @@ void ResultOnlineController::RefreshUI() {
         if (nPlayers == myIndex + 1) settlement.AddExp(myIndex);
     }
 
-    const auto outs = std::count_if(players.begin() + 1, players.end(), [](const auto& p) { return p.IsOut(); });
+    const auto outs =
+        std::count_if(players.begin() + 1, players.end(), [](const auto& p) { return p.IsOut(); });
     for (int place = 0; place < ResultOnlineLayout::Rows; ++place) {
         ResultOnlineItemView& row = *ui.listItem[place];
         row.SetActive(place < room.PlayerCount());
@@ -112,7 +114,8 @@ void ResultOnlineController::OnFinish() {
     ui.emblem.SetArt("battle/trophy");
     Motion::PopIn(ui.emblem);
     if (const MenuBar* menu = SceneManager::Instance().MainMenu())
-        Motion::FlyRewards("diamond", std::min(BattleManager::CalculateVictoryReward(room), MostFlyingDiamonds),
+        Motion::FlyRewards("diamond",
+                           std::min(BattleManager::CalculateVictoryReward(room), MostFlyingDiamonds),
                            ui.emblem.CanvasBounds().Centre(), menu->DiamondsPosition());
 }
 

@@ -17,11 +17,12 @@ ResultOnlineLayout ResultOnlineLayout::Build(Node& root) {
     auto& ranking = page.Add<Table>(Place::TopBand(0, 570), Axis::Vertical, Theme::Gap);
     std::vector<ResultOnlineItemView*> rows;
     for (int place = 0; place < Rows; ++place)
-        rows.push_back(&ranking.AddInactive<ResultOnlineItemView>(Place::TopBand(ResultOnlineItemView::Height), place));
+        rows.push_back(
+            &ranking.AddInactive<ResultOnlineItemView>(Place::TopBand(ResultOnlineItemView::Height), place));
 
     auto& actions = page.Add(Place::BottomBand(Theme::ButtonHeight, Theme::Gap));
-    auto& home = actions.Add<PillButton>(Place::Left({240, Theme::ButtonHeight}), "home", PillButton::Kind::Secondary,
-                                         Text(), "home");
+    auto& home = actions.Add<PillButton>(Place::Left({240, Theme::ButtonHeight}), "home",
+                                         PillButton::Kind::Secondary, Text(), "home");
     auto& playAgain = actions.Add<PillButton>(Place::Right({720, Theme::ButtonHeight}), "playAgain",
                                               PillButton::Kind::Primary, Text::Key("battle_again"), "replay");
 

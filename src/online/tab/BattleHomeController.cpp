@@ -42,11 +42,13 @@ void BattleHomeController::OnEnable() {
     GroupHomeSceneManager& home = GroupHomeSceneManager::Instance();
     ShowTo(home.lastPanel == GroupHomeSceneType::SettingUI ? Side::Right : Side::Left);
     home.onPanelChange.Connect(WhileActive(), [this](GroupHomeSceneType panel) { OnSceneChange(panel); });
-    MessageBus::Instance().Subscribe(MessageBusType::LoginFinished, WhileActive(), [this] { OnLoginFinished(); });
+    MessageBus::Instance().Subscribe(MessageBusType::LoginFinished, WhileActive(),
+                                     [this] { OnLoginFinished(); });
 
     const GameConfigModel& config = GameConfigs();
     for (Label* bet : ui.betTexts) bet->SetText(Text::Key("297").With(config.rubyForOnline));
-    ui.dailyRewardText.SetText(Text::Key("300").With(config.dailyBattlesForReward).With(config.dailyBattleRewardAmount));
+    ui.dailyRewardText.SetText(
+        Text::Key("300").With(config.dailyBattlesForReward).With(config.dailyBattleRewardAmount));
     const Handle<Node>& developerButton = SceneManager::Instance().gmCommand;
     ui.testVideoButton.SetActive(developerButton && developerButton->IsActive());
 
@@ -117,7 +119,8 @@ void BattleHomeController::ClaimDailyBattleReward() {
     ui.claimButton.SetEnabled(false);
     ui.claimButton.SetCaption(Text::Key(battles.DailyRewardClaimed() ? "299" : "pu_daily_claim"));
     if (const MenuBar* menu = SceneManager::Instance().MainMenu(); menu && battles.DailyRewardClaimed())
-        Motion::FlyRewards("diamond", FlyingDiamonds, ui.claimButton.CanvasBounds().Centre(), menu->DiamondsPosition());
+        Motion::FlyRewards("diamond", FlyingDiamonds, ui.claimButton.CanvasBounds().Centre(),
+                           menu->DiamondsPosition());
 }
 
 void BattleHomeController::GotoBattle() {

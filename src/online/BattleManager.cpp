@@ -18,6 +18,7 @@
 #include "platform/UrlOpener.h"
 #include "profile/ProfileHelper.h"
 #include "services/ads/AdHelper.h"
+#include "services/facebook/FacebookManager.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -104,8 +105,9 @@ void BattleManager::Replay() {
 
 BattleManager::UserInfo BattleManager::GetUserInfo() {
     const UserInfo guest{"UserId_" + SystemHelper::deviceUniqueID(), "Player_" + GenerateUserName()};
-    const std::optional<std::string> facebookId = ProfileHelper::Instance().FacebookUserId();
-    return facebookId ? UserInfo{*facebookId, guest.userName} : guest;
+    const FacebookManager& facebook = FacebookManager::Instance();
+    const std::optional<AccessToken>& token = facebook.CurrentAccessToken();
+    return token ? UserInfo{token->userId, facebook.UserDisplayName} : guest;
 }
 
 std::string BattleManager::GenerateUserName() {

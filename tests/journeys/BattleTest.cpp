@@ -69,7 +69,7 @@ TEST_P(Battle, TheWinnerTakesThePotAndKeepsItOverARestart) {
 
     const Account won{.diamonds = 4, .lives = -1, .wins = 1, .exp = FirstPlaceExp};
     EXPECT_EQ(game.Since(before), won);
-    EXPECT_EQ(CountEvents(game, "Battle Count"), 1);
+    EXPECT_EQ(CountEvents(game, "MP Battle Count"), 1);
     game.Press("result/home");
     game.ReturnHome();
     EXPECT_TRUE(GameManager::Instance().MusicBackgoundSource.IsPlaying());

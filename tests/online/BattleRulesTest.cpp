@@ -74,7 +74,7 @@ TEST(BattleRules, TheDaysRewardIsPaidOnceADayEvenWhenPlayRunsPastMidnight) {
             battles.ClaimDailyReward();
             EXPECT_EQ(ProfileHelper::Instance().CurrentDiamond() - before, 20 * (day - (battle < 5)));
         }
-        EXPECT_EQ(CountEvents(game, "Daily Battle"), day);
+        EXPECT_EQ(CountEvents(game, "MP Daily Battle Count"), day);
         game.host.Pass(Day);
     }
     EXPECT_EQ(PlayerPrefs::Instance().GetString("DailyBattleReward"), "2025-03-15_6_True_0");

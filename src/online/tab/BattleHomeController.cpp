@@ -13,6 +13,9 @@
 #include "online/widgets/PlayerPortrait.h"
 #include "profile/ProfileHelper.h"
 #include "services/ads/AdHelper.h"
+#include "services/cloud/CloudSync.h"
+#include "services/facebook/FacebookManager.h"
+#include "services/leaderboards/LeaderboardManager.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -44,6 +47,8 @@ void BattleHomeController::OnEnable() {
     home.onPanelChange.Connect(WhileActive(), [this](GroupHomeSceneType panel) { OnSceneChange(panel); });
     MessageBus::Instance().Subscribe(MessageBusType::LoginFinished, WhileActive(),
                                      [this] { OnLoginFinished(); });
+    LeaderboardManager::Instance().FriendLeaderboard.OnLoaded.Connect(
+        WhileActive(), [this](const auto&) { LeaderboardLoaded(); });
 
     const GameConfigModel& config = GameConfigs();
     for (Label* bet : ui.betTexts) bet->SetText(Text::Key("297").With(config.rubyForOnline));
@@ -79,6 +84,7 @@ void BattleHomeController::OnLoginFinished() {
 void BattleHomeController::RequestFriendLeaderboard() {
     ui.waitingAnimation.SetActive(true);
     ui.globalRankText.SetText(RankLine(Text::Key("314").With(Text::Key("loading_online").Resolve())));
+    if (LeaderboardManager::Instance().FriendLeaderboard.RequestData()) LeaderboardLoaded();
 }
 
 void BattleHomeController::LeaderboardLoaded() {
@@ -92,12 +98,16 @@ void BattleHomeController::UpdateDisplay(bool fbLinked) {
     ui.facebookBox.SetActive(!fbLinked);
     ui.facebookLoginBox.SetActive(!fbLinked);
     if (!fbLinked) return;
-    ui.globalRankText.SetText(RankLine(Text::Key("310")));
+    const LeaderboardModel* model = LeaderboardManager::Instance().FriendLeaderboard.Leaderboard();
+    ui.globalRankText.SetText(RankLine(model ? Text::Key("314").With(model->myRank) : Text::Key("310")));
 }
 
 void BattleHomeController::LoginFacebook() {
     ui.facebookLoginBox.SetActive(false);
     ui.waitingAnimation.SetActive(true);
+    FacebookManager::Instance().loginPlace = BATTLE_TAB;
+    FacebookManager::Instance().incentiveTextChoice = "login_4_leaderboard";
+    CloudSync::Instance().LoginFacebook();
 }
 
 void BattleHomeController::CheckDailyBattleReward() {

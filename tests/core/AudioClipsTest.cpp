@@ -36,7 +36,8 @@ double LoudestDecibels(std::span<const float> sound) {
 }
 
 TEST(AudioClips, AllAreAboutEquallyLoudAndDieAway) {
-    for (const AudioClip& clip : {Clips::LevelUp, Clips::Win, Clips::Lose, Clips::Die, Clips::Reward, Clips::Welcome, Clips::Menu}) {
+    for (const AudioClip& clip :
+         {Clips::LevelUp, Clips::Win, Clips::Lose, Clips::Die, Clips::Reward, Clips::Welcome, Clips::Menu}) {
         Listener box;
         AudioEffect::Instance().PlaySound(clip);
         const double heard = LoudestDecibels(box.Hear(LoadClip(clip).length + 1.2));
@@ -52,7 +53,8 @@ TEST(AudioClips, TheMenuMusicGoesRoundWithoutAGapAndObeysItsSource) {
     const double length = LoadClip(Clips::Menu).length;
     box.Wait(length - 0.5);
     const std::span<const float> seam = box.Hear(1);
-    for (std::size_t at = 0; at + Rate / 50 <= seam.size(); at += Rate / 50) EXPECT_GT(RmsOf(seam.subspan(at, Rate / 50)), 0.004);
+    for (std::size_t at = 0; at + Rate / 50 <= seam.size(); at += Rate / 50)
+        EXPECT_GT(RmsOf(seam.subspan(at, Rate / 50)), 0.004);
 
     const auto isHeardAfter = [&](auto change) {
         change();

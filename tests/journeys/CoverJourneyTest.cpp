@@ -73,13 +73,17 @@ void CheckVotesAndRefusals(Sandbox& game, const std::string& songId) {
     EachCoverData notMidi = second;
     notMidi.data = "AAAA";
     for (const auto& [cover, accepted] : {std::pair{second, true}, {notMidi, false}})
-        EXPECT_EQ(Await<bool>(game, [&, cover = cover](auto reply) { covers.UploadUserContent(cover, reply); }), accepted);
+        EXPECT_EQ(
+            Await<bool>(game, [&, cover = cover](auto reply) { covers.UploadUserContent(cover, reply); }),
+            accepted);
 
     // However large the numbers, a call counts as one vote.
     Await<ResponseBaseResult>(game, [&](auto reply) { covers.RatingCover(songId, 1000, 0, 0, reply); });
-    const auto ranked = Await<ResponseGetListCoverByName>(game, [&](auto reply) { covers.GetListCoverDataByRanking(reply); });
+    const auto ranked =
+        Await<ResponseGetListCoverByName>(game, [&](auto reply) { covers.GetListCoverDataByRanking(reply); });
     ASSERT_EQ(ranked.data.size(), 2u);
-    EXPECT_EQ(std::tuple(ranked.data[0].song_id, ranked.data[0].up_vote, ranked.data[0].ranking), std::tuple(songId, 1, 1));
+    EXPECT_EQ(std::tuple(ranked.data[0].song_id, ranked.data[0].up_vote, ranked.data[0].ranking),
+              std::tuple(songId, 1, 1));
 }
 
 TEST(CoverJourney, OnePlayerWritesAndPublishesASongAndAnotherFindsAndPlaysIt) {
@@ -91,7 +95,8 @@ TEST(CoverJourney, OnePlayerWritesAndPublishesASongAndAnotherFindsAndPlaysIt) {
     author.Press("composer");
     author.WaitFor(Scenes::Composer);
     author.Back();
-    EXPECT_EQ(App().display.GetOrientation(), Orientation::Landscape) << "the first second ignores the way back";
+    EXPECT_EQ(App().display.GetOrientation(), Orientation::Landscape)
+        << "the first second ignores the way back";
     EXPECT_FALSE(GameManager::Instance().MusicBackgoundSource.IsPlaying());
     author.Wait(0.5);
 
@@ -105,9 +110,11 @@ TEST(CoverJourney, OnePlayerWritesAndPublishesASongAndAnotherFindsAndPlaysIt) {
     const NoteRows& rows = ComposerManager::Instance().song.listLineNotes;
     for (const char* control : {"save", "noticeOk", "new"}) author.Press(control);
     EXPECT_EQ(rows.Count(), 0);
-    for (const char* control : {"open", "First (light).mid", "publish", "terms", "confirmPublish"}) author.Press(control);
+    for (const char* control : {"open", "First (light).mid", "publish", "terms", "confirmPublish"})
+        author.Press(control);
     EXPECT_EQ(RowText(rows), Tune);
-    ASSERT_TRUE(author.WaitForOutside([&] { return author.ShowsText("Publish midi file successfully !!!"); }));
+    ASSERT_TRUE(
+        author.WaitForOutside([&] { return author.ShowsText("Publish midi file successfully !!!"); }));
     for (int i = 0; i < 3; ++i) author.Back();
     author.WaitFor(Scenes::HomeUI);
     EXPECT_EQ(App().display.GetOrientation(), Orientation::Portrait);

@@ -7,6 +7,7 @@
 #include "core/scenes/SceneManager.h"
 #include "kit/Motion.h"
 #include "kit/dialogs/Payload.h"
+#include "online/BattleManager.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
 #include "profile/ProfileHelper.h"
@@ -71,6 +72,9 @@ void LevelUpPopup::OnClickCollect() {
 
     if (!levelUps.empty()) {
         SceneManager::Instance().OpenPopup(Scenes::LevelUpPopUp, levelUps);
+    } else if (BattleManager::Instance().goingToBattle) {
+        AnalyticsHelper::Instance().LogBattleLobbyOpen("Replay");
+        BattleManager::Instance().Replay();
     } else if (GameManager::Instance().SessionData().playMode == GAME_PLAY_MODE::NORMAL) {
         DailyRewardManager::Instance().CheckFirstReward();
     }

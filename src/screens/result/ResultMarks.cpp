@@ -36,7 +36,7 @@ ResultMarks::ResultMarks() : sparks(Add<Particles>(Place::Fill(), Sparks)) {
 }
 
 void ResultMarks::Show(const std::string& artName, int earnedMarks) {
-    name = artName + "s";
+    name = artName + "Marks";
     earned = earnedMarks;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i]->SetArt(artName + "_empty");

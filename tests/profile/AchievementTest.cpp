@@ -15,7 +15,8 @@ using Ids = std::vector<std::string>;
 
 /// A table row; `conditions` may use ' for ".
 std::string Row(const std::string& id, const std::string& conditions, const std::string& tag = "") {
-    return id + ",t,d,i,\"" + Strings::ReplaceAll(conditions, "'", "\"\"") + "\",\"[[5,\"\"diamond\"\"]]\",x,," + tag + "\n";
+    return id + ",t,d,i,\"" + Strings::ReplaceAll(conditions, "'", "\"\"") +
+           "\",\"[[5,\"\"diamond\"\"]]\",x,," + tag + "\n";
 }
 
 class Achievements : public testing::Test, public Sandbox {
@@ -48,13 +49,15 @@ TEST_F(Achievements, ProgressIsTheMeanOfTheConditions) {
          Row("unlinked", "[['a','=',10],['missing','=',1]]"));
     Engine().LogAchievement("a", 5);
     Engine().LogAchievement("b", 9);
-    for (const auto& [id, progress] : {std::pair("both", 0.75f), {"zero", 0}, {"unlinked", 0.25f}, {"unknown", 0}})
+    for (const auto& [id, progress] :
+         {std::pair("both", 0.75f), {"zero", 0}, {"unlinked", 0.25f}, {"unknown", 0}})
         EXPECT_FLOAT_EQ(Engine().GetAchievementProgress(id), progress) << id;
 }
 
 TEST_F(Achievements, BadRowsAreSkipped) {
     Load("\nshort,row\n" + Row("notJson", "[['a'") + Row("tooFew", "[['a','=']]") + Row("none", "[]") +
-         "badReward,t,d,i,\"[[\"\"a\"\",\"\"=\"\",1]]\",[5],x,\n" + Row("good", "[['a','=',1]]") + Row("good", "[['b','=',1]]"));
+         "badReward,t,d,i,\"[[\"\"a\"\",\"\"=\"\",1]]\",[5],x,\n" + Row("good", "[['a','=',1]]") +
+         Row("good", "[['b','=',1]]"));
     ASSERT_EQ(Engine().GetListAchievements(AchievementType::Once).size(), 1u);
     Engine().RestoreAchievementDataFromDump("h\n\nb\nb,lots\nmissing,3\na,1\n", "h\n\ngood\nmissing,x,x\n");
     EXPECT_EQ(Engine().DumpCurrentProperties(), "ID,current value\na,1\nb,0\nlow,5\nfinishQuest,0\n");
@@ -62,7 +65,8 @@ TEST_F(Achievements, BadRowsAreSkipped) {
 }
 
 TEST_F(Achievements, DailyQuestsCountOnceADayThroughRestarts) {
-    const std::string rows = Row("quest", "[['a','=',2]]", "daily") + Row("habit", "[['finishQuest','=',2]]") +
+    const std::string rows = Row("quest", "[['a','=',2]]", "daily") +
+                             Row("habit", "[['finishQuest','=',2]]") +
                              Row("lookalike", "[['b','=',1]]", "not-daily");
     Load(rows);
     Engine().LogAchievement("a", 2);

@@ -41,8 +41,9 @@ TEST_F(Lives, ComeBackOnePeriodAtATime) {
     Manager().Initialize();
     Step(2);
     std::vector<int> ticks;
-    MessageBus::Instance().Subscribe(MessageBusType::TimeLifeCountDown, Player(),
-                                     [&](const Message& message) { ticks.push_back(*message.DataAs<int>()); });
+    MessageBus::Instance().Subscribe(
+        MessageBusType::TimeLifeCountDown, Player(),
+        [&](const Message& message) { ticks.push_back(*message.DataAs<int>()); });
     Manager().ReduceLife();
     Manager().ReduceLife();
     EXPECT_EQ(Manager().SecondsUntilFull(), 6);
@@ -56,7 +57,8 @@ TEST_F(Lives, ComeBackOnePeriodAtATime) {
 TEST_F(Lives, CatchUpWithTheTimeAwayExactlyOnce) {
     const struct {
         int lives, secondsAway, expectedLives, secondsLeft;
-    } cases[] = {{10, 1000, 13, 200}, {14, 1500, 15, 0}, {16, 1500, 16, 0}, {10, 299, 10, 1}, {10, -500, 10, 300}};
+    } cases[] = {
+        {10, 1000, 13, 200}, {14, 1500, 15, 0}, {16, 1500, 16, 0}, {10, 299, 10, 1}, {10, -500, 10, 300}};
     for (const auto& row : cases) {
         Restart();
         Player().SetCurrentLife(row.lives);
@@ -115,7 +117,8 @@ TEST_F(DailyReward, FollowsTheLocalCalendar) {
     for (const auto& row : cases) {
         PlayerPrefs::Instance().SetString("DailyReward", row.stored);
         Manager().LoadDailyReward();
-        EXPECT_EQ(std::pair(Manager().Claimable(), Manager().DayIndex()), std::pair(row.claimable, row.dayIndex))
+        EXPECT_EQ(std::pair(Manager().Claimable(), Manager().DayIndex()),
+                  std::pair(row.claimable, row.dayIndex))
             << row.stored;
     }
 }
@@ -154,11 +157,13 @@ TEST_F(DailyReward, RestoresTodaysFreeSongOnly) {
     Manager().ResetFreeSongLimitedTime();
     host.Pass(60);
     Manager().ResetFreeSongLimitedTime();
-    EXPECT_EQ(PlayerPrefs::Instance().GetString("Free song limited time"), "2025-03-14 12:00:00_free_song_7200");
+    EXPECT_EQ(PlayerPrefs::Instance().GetString("Free song limited time"),
+              "2025-03-14 12:00:00_free_song_7200");
 }
 
 TEST_F(DailyReward, KeepsTheFirstLaunchUnlessItIsImplausible) {
-    for (const auto& [stored, year] : {std::pair("2017-01-01 08:00:00", 2017), {"2016-12-31 08:00:00", 2025}}) {
+    for (const auto& [stored, year] :
+         {std::pair("2017-01-01 08:00:00", 2017), {"2016-12-31 08:00:00", 2025}}) {
         Restart();
         PlayerPrefs::Instance().SetString("First Launch Time", stored);
         EXPECT_EQ(Manager().FirstLaunchTime().Split().year, year);
@@ -172,14 +177,15 @@ struct Experience : WithProfile {
 TEST_F(Experience, FollowsShareBonusDeductionAndDoubling) {
     ConfigUserLevel& table = GameManager::Instance().configUserLevel;
     table = {};
-    table.AppendConfigFromData("h\n5\t0\t100\t0\t1\n6\t900\t100\t0\t1\n40\t0\t100\t0\t1\n41\t900\t100\t0\t1\n");
+    table.AppendConfigFromData(
+        "h\n5\t0\t100\t0\t1\n6\t900\t100\t0\t1\n40\t0\t100\t0\t1\n41\t900\t100\t0\t1\n");
     const struct {
         int level, songLevel;
         float share;
         int percent;
         bool doubled;
         int expected;
-    } cases[] = {{5, 0, 0.06f, 50, false, 7}, {5, 2, 0.06f, 50, false, 6},   {5, 5, 0.06f, 50, false, 7},
+    } cases[] = {{5, 0, 0.06f, 50, false, 7}, {5, 2, 0.06f, 50, false, 6},    {5, 5, 0.06f, 50, false, 7},
                  {5, 2, 0.06f, 50, true, 12}, {5, 0, 3 * 0.1f, 0, false, 31}, {40, 1, 0.55f, 0, false, 6},
                  {9, 0, 0.5f, 0, false, 0}};
     for (const auto& row : cases) {

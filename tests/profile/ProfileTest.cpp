@@ -44,7 +44,8 @@ protected:
         FileUtilities::SaveFileWithPassword(json, "userdata", FileUtilities::LocalFilePassword());
     }
     static std::string SavedText() {
-        return FileUtilities::LoadFileWithPassword("userdata", FileUtilities::LocalFilePassword()).value_or("");
+        return FileUtilities::LoadFileWithPassword("userdata", FileUtilities::LocalFilePassword())
+            .value_or("");
     }
     static UserDataModel Saved() { return UserDataModel::FromJson(SavedText()).value(); }
 };
@@ -62,15 +63,16 @@ TEST_F(Profile, AnswersFallBacksUntilLoadedThenStartsANewGuest) {
     Player().AddSong("a");
     Player().SetLastTimeUseDoubleXP(host.UtcNow());
     Player().SaveUserData();
-    EXPECT_EQ(SavedText(),
-              R"({"userName":null,"email":null,"totalExp":0,"level":1,"life":20,"diamond":20,"playSongCount":0,)"
-              R"("listHighscore":[],"listBoughtSongs":[],"listFavoriteSongs":[],"songs":[{"id":"a","score":0,)"
-              R"("stars":0,"crowns":0,"plays":0,"trials":-1,"favorite":false,"lastTime":1741946400}],)"
-              R"("isLoggedInFacebook":false,"timeStartCountdown":0,"lastTimeVideoExchangeLife":0,)"
-              R"("lastTimeShowDoubleXP":0,"lastTimeUseDoubleXP":133864200000000000,)"
-              R"("achievementPropertiesValueCSV":null,"achievementUnlockedAndClaimedCSV":null,"wins":0,)"
-              R"("loses":0,"battleRating":1,"lastsyncDevice":")" +
-                  GameManager::Instance().DeviceID() + R"(","dataVersion":1,"modelVersion":1})");
+    EXPECT_EQ(
+        SavedText(),
+        R"({"userName":null,"email":null,"totalExp":0,"level":1,"life":20,"diamond":20,"playSongCount":0,)"
+        R"("listHighscore":[],"listBoughtSongs":[],"listFavoriteSongs":[],"songs":[{"id":"a","score":0,)"
+        R"("stars":0,"crowns":0,"plays":0,"trials":-1,"favorite":false,"lastTime":1741946400}],)"
+        R"("isLoggedInFacebook":false,"timeStartCountdown":0,"lastTimeVideoExchangeLife":0,)"
+        R"("lastTimeShowDoubleXP":0,"lastTimeUseDoubleXP":133864200000000000,)"
+        R"("achievementPropertiesValueCSV":null,"achievementUnlockedAndClaimedCSV":null,"wins":0,)"
+        R"("loses":0,"battleRating":1,"lastsyncDevice":")" +
+            GameManager::Instance().DeviceID() + R"(","dataVersion":1,"modelVersion":1})");
 }
 
 TEST_F(Profile, UpgradesAnOlderSaveOnceAndDropsDuplicates) {
@@ -117,7 +119,7 @@ TEST_F(Profile, TravelsThroughTheCloudRecord) {
 TEST_F(Profile, GainsOneLevelAtATimeAndNeverTheLast) {
     const struct {
         int level, exp, add, newLevel, newExp;
-    } cases[] = {{1, 0, 99, 1, 99},  {1, 90, 10, 2, 100},   {1, 90, 100, 2, 149},  {1, 90, 0, 1, 90},
+    } cases[] = {{1, 0, 99, 1, 99},    {1, 90, 10, 2, 100},  {1, 90, 100, 2, 149}, {1, 90, 0, 1, 90},
                  {3, 390, 50, 3, 440}, {3, 440, 50, 3, 440}, {4, 400, 50, 4, 400}};
     ConfigUserLevel table;
     table.AppendConfigFromData("h\n1\t0\t100\t0\t1\n2\t100\t200\t0\t1\n3\t150\t250\t0\t1\n4\t400\t0\t0\t1\n");
@@ -192,8 +194,9 @@ TEST_F(Profile, AnUnreadableFileIsKeptAside) {
         Start();
         Player().SetCurrentDiamond(21);
         EXPECT_EQ(Saved().diamond, 21);
-        EXPECT_TRUE(std::ranges::any_of(Files::List(dataFolder.Path()),
-                                        [&](auto& name) { return Files::Read(dataFolder / name) == damaged; }));
+        EXPECT_TRUE(std::ranges::any_of(Files::List(dataFolder.Path()), [&](auto& name) {
+            return Files::Read(dataFolder / name) == damaged;
+        }));
     }
 }
 
@@ -222,7 +225,8 @@ TEST_F(Profile, AKillInMidSaveLeavesTheOldOrTheNewProfile) {
         const int before = Player().CurrentDiamond();
         const pid_t child = fork();
         if (child == 0) {
-            Files::SetWriteFault([fatal](WriteStep step, const std::string&) { return step == fatal && raise(SIGKILL); });
+            Files::SetWriteFault(
+                [fatal](WriteStep step, const std::string&) { return step == fatal && raise(SIGKILL); });
             Player().UserData()->diamond = before + 1;
             Player().SaveLocalUserData();
             _exit(0);

@@ -16,7 +16,9 @@ protected:
         WaitFor(Scenes::AchievementListUI);
         Wait(0.5);
     }
-    std::string ProgressOf(const std::string& id) { return Find<Label>(id + "/progress").GetText().Resolve(); }
+    std::string ProgressOf(const std::string& id) {
+        return Find<Label>(id + "/progress").GetText().Resolve();
+    }
 };
 
 TEST_F(AchievementList, ShowsProgressAndPaysAClaimOnceAndForGood) {
@@ -61,7 +63,10 @@ TEST_F(AchievementList, KeepsItsTabAndEveryRowFits) {
 
 TEST_F(AchievementList, ARowWithoutARewardShowsItsOwnProgress) {
     AchievementHelper::Instance().InitializeWithCSV(
-        "h\n", "h\n" R"(bare,ok,ok,no_such_icon,"[[""totalMiss"",""="",8]]",[],x,)" "\n");
+        "h\n",
+        "h\n"
+        R"(bare,ok,ok,no_such_icon,"[[""totalMiss"",""="",8]]",[],x,)"
+        "\n");
     AchievementHelper::Instance().LogAchievement("totalMiss");
     Open();
     Press("quests");

@@ -104,7 +104,8 @@ TEST_F(FeedbackPopups, TheFiveStarPopupAlwaysLeavesARating) {
 }
 
 TEST_F(FeedbackPopups, TheFormChecksBothFieldsAndStoresAGuestsMessage) {
-    const FeedbackDataModel request{"Request a song", "Which song would you love to play?", "Send", "SongRequest"};
+    const FeedbackDataModel request{"Request a song", "Which song would you love to play?", "Send",
+                                    "SongRequest"};
     Open(Scenes::FeedbackPopup, request);
     Shoot("FeedbackPopup");
     Press("message");

@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
+#include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/files/FileUtilities.h"
 #include "core/scenes/SSApplication.h"
 #include "core/scenes/SSSceneManager.h"
 #include "core/scenes/SceneManager.h"
 #include "core/session/Counter.h"
+#include "kit/RollingCounter.h"
+#include "online/BattleManager.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
 #include "screens/progress/LevelUpPopup.h"
 #include "screens/result/ResultMarks.h"
 #include "screens/result/SongResult.h"
+#include "services/leaderboards/SongLeaderboardManager.h"
 #include "songs/catalogue/SongManager.h"
-#include "support/LoggedEvents.h"
-#include "support/SoundLog.h"
 #include "support/HomeGame.h"
+#include "support/LoggedEvents.h"
+#include "support/LoopbackServer.h"
+#include "support/SoundLog.h"
+#include "support/TestPlayer.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -48,17 +54,29 @@ protected:
         Wait(3.7);
     }
 
+    void DoubleTap(std::string_view control) {
+        const Vec2 middle = Find<Node>(control).CanvasBounds().Centre();
+        Tap(middle);
+        Tap(middle);
+    }
+
     static void SetLevel(int level, int pointsToNext = 0) {
         const auto* row = GameManager::Instance().configUserLevel.GetConfigUserByLevel(level);
         Player().UserData()->level = level;
-        Player().UserData()->totalExp = row->EXPInTotal + (pointsToNext ? row->ExpNeedtoNextLevel - pointsToNext : 0);
+        Player().UserData()->totalExp =
+            row->EXPInTotal + (pointsToNext ? row->ExpNeedtoNextLevel - pointsToNext : 0);
     }
     static void AddSongsOfLevel(int level) {
-        const std::pair<const char*, const char*> songs[] = {
-            {"Morning Mood", "Grieg"}, {"The Blue Danube", "Strauss"}, {"Sakura", "Traditional"}, {"Fourth", ""}};
+        const std::pair<const char*, const char*> songs[] = {{"Morning Mood", "Grieg"},
+                                                             {"The Blue Danube", "Strauss"},
+                                                             {"Sakura", "Traditional"},
+                                                             {"Fourth", ""}};
         for (int id = 9000; const auto& [title, author] : songs)
-            GameManager::Instance().storeData.Add(
-                {.ID = ++id, .name = title, .author = author, .storeID = "new" + std::to_string(id), .LvToUnlock = level});
+            GameManager::Instance().storeData.Add({.ID = ++id,
+                                                   .name = title,
+                                                   .author = author,
+                                                   .storeID = "new" + std::to_string(id),
+                                                   .LvToUnlock = level});
     }
     static ProfileHelper& Player() { return ProfileHelper::Instance(); }
     static SessionDataModel& Session() { return GameManager::Instance().SessionData(); }
@@ -112,7 +130,8 @@ TEST_F(ResultScreen, StoresAndShowsTheBestOfEachGame) {
     const PlayerSong saved = Saved().songs.back();
     EXPECT_EQ((std::array{saved.score, saved.stars, saved.crowns, saved.plays, saved.trials}),
               (std::array{214, 3, 3, 3, PlayerSong::Owned}));
-    EXPECT_EQ((std::array{Counted("songFinish"), Counted("song3Stars"), Counted("turn6Stars")}), (std::array{3, 1, 1}));
+    EXPECT_EQ((std::array{Counted("songFinish"), Counted("song3Stars"), Counted("turn6Stars")}),
+              (std::array{3, 1, 1}));
 
     Session().endless = true;
     Finish(90, 3);
@@ -159,6 +178,77 @@ TEST_F(ResultScreen, ItsButtonsLikeRewardAndLeave) {
     EXPECT_EQ(SceneManager::Instance().CurrentScene, Scenes::HomeUI);
 }
 
+TEST_F(ResultScreen, ADoubleTapOpensEachPopupOnceAndLeavesTheScreenAlive) {
+    Prepare();
+    Finish(100, 1);
+    for (const auto& [button, popup] : {std::pair("ResultUI/leaderboard", Scenes::SongLeaderboardPopup),
+                                        {"ResultUI/share", Scenes::ShareFacebookPopUp},
+                                        {"ResultUI/share", Scenes::ShareFacebookPopUp}}) {
+        DoubleTap(button);
+        ASSERT_TRUE(SettlesOn(popup));
+        Back();
+        ASSERT_TRUE(SettlesOn(Scenes::ResultUI));
+    }
+    Press("ResultUI/login");
+    Wait(1);
+    EXPECT_FALSE(ShowsText("compare scores"));
+    Back();
+    EXPECT_TRUE(WaitUntil([this] { return CanPress("ResultUI/login"); }));
+    EXPECT_EQ(CountEvents(*this, "FB login Place=ResultSingle"), 1);
+}
+
+TEST_F(ResultScreen, TellsOfTheLeaderboardsAndNeverLowersARow) {
+    LoopbackServer backend;
+    backend.Serve("/functions/GetGlobalSongLeaderboard", R"({"result":{"data":{"rank":7,"records":[
+        {"userId":"a","userName":"Ada","score":900},{"userId":"b","userName":"Bo","score":300}]}}})");
+    settings["PARSE_SERVER_URL"] = backend.Url("/");
+    Prepare();
+    SetLevel(HighLevel);
+    Finish(100, 3);
+    ASSERT_TRUE(WaitForOutside([this] { return ShowsText("Your rank: 9"); }));
+
+    Finish(400, 3);
+    EXPECT_TRUE(WaitUntil([this] { return ShowsText("Places climbed") && IsShown("rankUp"); }));
+    Wait(0.5);
+    Shoot("ResultUI-climbed");
+
+    Finish(350, 4);
+    EXPECT_FALSE(IsShown("rankUp"));
+    SongLeaderboardManager& boards = SongLeaderboardManager::Instance();
+    EXPECT_EQ(boards.GlobalLeaderboards.GetLeaderboard("Canon")->MyRecord()->value, 40013);
+
+    // Up a place among friends, and yet last: there is nobody to name.
+    SongLeaderboard& friends = *boards.FriendLeaderboards.GetLeaderboard("Canon");
+    friends.myOldRank = 2;
+    MessageBus::Annouce({MessageBusType::FriendSongLeaderboardLoaded});
+    EXPECT_FALSE(WaitUntil([this] { return ShowsText("overtaken"); }));
+    friends.records.emplace_back("c", "Cleo", 0, 1, 10);
+    MessageBus::Annouce({MessageBusType::FriendSongLeaderboardLoaded});
+    EXPECT_TRUE(WaitUntil([this] { return ShowsText("overtaken"); }));
+}
+
+TEST_F(ResultScreen, FollowsARealGameAndReplaysIt) {
+    Start();
+    SetLevel(HighLevel);
+    Press("twinkle_pt/play");
+    WaitFor(Scenes::MainGame);
+    TestPlayer player(*this);
+    player.Start();
+    player.PlayToMilestone(4);
+    player.Miss();
+    Press("giveUp");
+    WaitFor(Scenes::ResultUI);
+    Wait(3.5);
+    EXPECT_EQ(Find<ResultMarks>("crownMarks").Lit(), 1);
+    EXPECT_EQ(Lookup("MainMenu/crowns")->Find<RollingCounter>()->Value(), 1);
+    EXPECT_EQ(Counted("numTurnPlayed"), 2);
+
+    Press("replay");
+    WaitFor(Scenes::MainGame);
+    player.Start();
+    EXPECT_EQ(Counted("numTimeReplay"), 1);
+}
+
 TEST_F(ResultScreen, AnEndlessReplayWithoutALifeLeavesNoTrace) {
     Prepare();
     SetLevel(HighLevel);
@@ -182,7 +272,8 @@ TEST_F(ResultScreen, CountsDownTheFreeSongAndShowsTrials) {
     Prepare();
     SetLevel(HighLevel);
     GameManager::Instance().configs.freeSongId = "gift";
-    song = GameManager::Instance().storeData.Add({.name = "Silent Night", .storeID = "gift", .pricePrimary = 9, .category = 7});
+    song = GameManager::Instance().storeData.Add(
+        {.name = "Silent Night", .storeID = "gift", .pricePrimary = 9, .category = 7});
     DailyRewardManager::Instance().ResetFreeSongLimitedTime();
     host.Pass(7200 - 60);
     Finish(48, 0);
@@ -208,13 +299,12 @@ TEST_F(ResultScreen, ALevelUpPaysOnceAndOffersItsFirstThreeSongs) {
     EXPECT_EQ(std::ranges::count(Saved().songs, PlayerSong::Owned, &PlayerSong::trials), 3);
     EXPECT_FALSE(SongManager::Instance().IsBought("new9004"));
 
-    const Vec2 collect = Find<Node>("collect").CanvasBounds().Centre();
-    Tap(collect);
-    Tap(collect);
+    DoubleTap("collect");
     WaitFor(Scenes::ResultUI);
     Wait(1.5);
     Shoot("ResultUI-new-song");
-    const int reward = GameManager::Instance().configUserLevel.GetConfigUserByLevel(HighLevel + 1)->RewardRuby;
+    const int reward =
+        GameManager::Instance().configUserLevel.GetConfigUserByLevel(HighLevel + 1)->RewardRuby;
     EXPECT_EQ(Saved().diamond, 20 + reward);
     EXPECT_EQ(CountEvents(*this, "Level_Up"), 1);
     Press("newSong");
@@ -228,11 +318,22 @@ TEST_F(ResultScreen, ALevelUpRowWithoutLivesLeadsToTheLivesPopup) {
     SceneManager::Instance().OpenPopup(Scenes::LevelUpPopUp, std::vector{HighLevel});
     WaitFor(Scenes::LevelUpPopUp);
     Wait(1.5);
+    BattleManager::Instance().goingToBattle = true;
     Press("new9002/play");
+    EXPECT_FALSE(BattleManager::Instance().goingToBattle);
     WaitFor(Scenes::LivesPopup);
     Wait(1);
     EXPECT_EQ(FrontScene(), GetName(Scenes::LivesPopup));
     EXPECT_FALSE(SSSceneManager::Instance()->IsSceneActive(GetName(Scenes::LevelUpPopUp)));
+}
+
+TEST_F(ResultScreen, ALevelUpAfterABattleLeadsOnToTheNextOne) {
+    Prepare();
+    BattleManager::Instance().goingToBattle = true;
+    Open(Scenes::LevelUpPopUp, std::vector{HighLevel});
+    DoubleTap("collect");
+    // Once by the popup, and once by the battle manager as it opens the lobby.
+    EXPECT_EQ(CountEvents(*this, "MP Open Online From=Replay"), 2);
 }
 
 TEST_F(ResultScreen, TheLevelUpPopupShowsEachLevelAndClosesWithoutOne) {

@@ -60,7 +60,8 @@ void LevelUpPopup::UnlockSongs(int level) {
     if (songs.empty()) return;
 
     layout.ShowUnlocks(Text::Key("level_up_songs"), static_cast<int>(songs.size()));
-    for (const SongPtr& song : songs) layout.AddSong(song).onLeave.Connect(this, &LevelUpPopup::Leave);
+    for (const SongPtr& song : songs)
+        layout.AddSong(song).onLeave.Connect(this, &LevelUpPopup::OnSongItemClicked);
     MessageBus::Annouce({MessageBusType::SongUnlocked, songs.front()});
 }
 
@@ -78,6 +79,11 @@ void LevelUpPopup::OnClickCollect() {
     } else if (GameManager::Instance().SessionData().playMode == GAME_PLAY_MODE::NORMAL) {
         DailyRewardManager::Instance().CheckFirstReward();
     }
+}
+
+void LevelUpPopup::OnSongItemClicked() {
+    BattleManager::Instance().goingToBattle = false;
+    Leave();
 }
 
 void LevelUpPopup::Leave() {

@@ -17,6 +17,7 @@ public:
 private:
     void UnlockSongs(int level);
     void OnClickCollect();
+    void OnSongItemClicked();
     void Leave();
 
     const LevelUpLayout layout = LevelUpLayout::Build(*this);

@@ -140,7 +140,8 @@ void ResultLayout::Retry::ShowEndless(bool unlocked) const {
 }
 
 ResultLayout ResultLayout::Build(Node& root) {
-    root.Add<LevelBarInMenu>(Place::Top({Theme::ContentWidth, LevelBarInMenu::Height}, {0, MenuBar::TopHeight}));
+    root.Add<LevelBarInMenu>(
+        Place::Top({Theme::ContentWidth, LevelBarInMenu::Height}, {0, MenuBar::TopHeight}));
     auto& room = root.Add(Place::Inset(0, MenuBar::TopHeight + LevelBarInMenu::Height, 0, ControlsTop));
 
     ResultLayout layout{BuildOutcome(room), BuildOffers(root),   BuildRetry(root),

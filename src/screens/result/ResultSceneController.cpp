@@ -54,6 +54,8 @@ ResultSceneController::ResultSceneController() {
     layout.offers.newSongObj.onClick.Connect(this, &ResultSceneController::PlayNewSong);
     layout.tools.home.onClick.Connect(this, &ResultSceneController::Menu);
     layout.tools.likeButton.onClick.Connect(this, &ResultSceneController::LikeSong);
+    layout.tools.leaderboard.onClick.Connect(this, &ResultSceneController::ShowSongLeaderboard);
+    layout.tools.share.onClick.Connect(this, &ResultSceneController::Share);
 }
 
 void ResultSceneController::OnEnable() {
@@ -90,6 +92,7 @@ void ResultSceneController::OnEnable() {
 
     DisplaySongResult();
     ShowLiked();
+    messages.Show(song);
     RefreshRetryOptions();
     StartRoutine(DelayAnimation());
     Session().autoplay = Session().endless = Session().listen = false;
@@ -187,7 +190,8 @@ void ResultSceneController::OnSongUnlocked(const SongPtr& unlocked) {
 }
 
 bool ResultSceneController::IsBusy() const {
-    return SongManager::Instance().LoadingSong || SceneManager::Instance().CurrentScene == Scenes::HomeUI;
+    return socialPostScript.isTakingScreenshot || SongManager::Instance().LoadingSong ||
+           SceneManager::Instance().CurrentScene == Scenes::HomeUI;
 }
 
 void ResultSceneController::Replay() {
@@ -227,6 +231,16 @@ void ResultSceneController::ShowVideoReward() {
                 Motion::FlyRewards("diamond", GameConfigs().videoAdsReward,
                                    layout.offers.lbDiamond.CanvasBounds().Centre(), menu->DiamondsPosition());
         }));
+}
+
+void ResultSceneController::ShowSongLeaderboard() {
+    if (!IsBusy()) SceneManager::Instance().OpenPopup(Scenes::SongLeaderboardPopup, song);
+}
+
+void ResultSceneController::Share() {
+    if (IsBusy()) return;
+    AnalyticsHelper::Instance().LogClickItem("Share Facebook in RESULT");
+    socialPostScript.ShareScreenshot();
 }
 
 }  // namespace Tovrenix::Melodrift

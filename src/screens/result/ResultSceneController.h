@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/scenes/SSController.h"
+#include "screens/result/LeaderboardMessages.h"
 #include "screens/result/ResultLayout.h"
 #include "screens/result/SongResult.h"
+#include "services/sharing/SocialPost.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -35,8 +37,12 @@ private:
     void Menu();
     void LikeSong();
     void ShowVideoReward();
+    void ShowSongLeaderboard();
+    void Share();
 
     const ResultLayout layout = ResultLayout::Build(*this);
+    LeaderboardMessages& messages = Add<LeaderboardMessages>({}, layout.messages, layout.tools.rankUpIcon);
+    SocialPost& socialPostScript = Add<SocialPost>({}, layout.tools.shareIcon, layout.tools.waitingObject);
     SongPtr song;
     SongResult result;
     /// Unlocked while this screen is up.

@@ -12,6 +12,8 @@
 #include "profile/ProfileHelper.h"
 #include "profile/SaturatingAdd.h"
 #include "profile/achievements/AchievementHelper.h"
+#include "services/leaderboards/LeaderboardManager.h"
+#include "services/leaderboards/SongLeaderboardManager.h"
 #include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
@@ -94,7 +96,11 @@ void StoreSongResult(const SongPtr& song, const SongResult& result) {
         CountPlay(song, record, result.crown);
     profile.MarkUserDataChanged();
 
-    (void)newBest, (void)moreMarks;  // LEADERBOARDS
+    if (moreMarks) LeaderboardManager::Instance().UpdateMyNewRecord();
+    // The row is replaced whole, so it takes the best of each value and not this game's.
+    if (newBest || moreMarks)
+        SongLeaderboardManager::Instance().UpdateMySongRecord(record.id, record.crowns, record.stars,
+                                                              record.score);
     analytics.LogSongEnd(*song, result.star, result.crown, result.score);
 }
 

@@ -19,11 +19,13 @@ namespace Tovrenix::Melodrift {
 namespace {
 
 /// What the game logs when it has survived something that should never happen.
-constexpr std::string_view BadSigns[] = {"A routine failed", "A handler of topic", "A queued task failed",
-                                         "There is no scene named", "No picture named", "Loaded this scene before"};
+constexpr std::string_view BadSigns[] = {"A routine failed",     "A handler of topic",
+                                         "A queued task failed", "There is no scene named",
+                                         "No picture named",     "Loaded this scene before"};
 
 /// The controls that lead towards the song list.
-constexpr std::string_view WaysOut[] = {"songsTab", "home", "exit", "exitMiddle", "giveUp", "back", "stop", "ok"};
+constexpr std::string_view WaysOut[] = {"songsTab", "home", "exit", "exitMiddle",
+                                        "giveUp",   "back", "stop", "ok"};
 
 }  // namespace
 
@@ -43,17 +45,29 @@ void Monkey::Act() {
         {120, [&] { game.Tap(AnyPoint()); }},
         {150, [&] { MoveAFinger(); }},
         {30, [&] { game.Drag(AnyPoint(), AnyPoint(), 0.1); }},
-        {30, [&] { game.Post(WheelEvent{AnyPoint(), random.Between(-5, 5)}); }},
-        {100, [&] { game.Post(LaneKeyEvent{random.Range(0, 4), random.Range(0, 2) == 0}); }},
+        {30,
+         [&] {
+             game.Post(WheelEvent{AnyPoint(), random.Between(-5, 5)});
+         }},
+        {100,
+         [&] {
+             game.Post(LaneKeyEvent{random.Range(0, 4), random.Range(0, 2) == 0});
+         }},
         {35, [&] { game.Back(); }},
         {50, [&] { Type(); }},
         {60, [&] { game.Wait(random.Between(0, 1)); }},
         {20, [&] { PlayProperly(); }},
-        {10, [&] { game.PauseFor(Pick(std::array{0.1, 5.0, 400.0, 90000.0})); }},
+        {10,
+         [&] {
+             game.PauseFor(Pick(std::array{0.1, 5.0, 400.0, 90000.0}));
+         }},
         {5, [&] { Resize(); }},
         {4, [&] { JumpTheClock(); }},
         {4, [&] { Network::Instance().switchedOff = random.Range(0, 3) == 0; }},
-        {4, [&] { game.frameTime = 1.0 / Pick(std::array{12, 30, 30, 60, 144}); }},
+        {4,
+         [&] {
+             game.frameTime = 1.0 / Pick(std::array{12, 30, 30, 60, 144});
+         }},
     };
     int total = 0;
     for (const auto& action : actions) total += action.first;
@@ -75,7 +89,9 @@ void Monkey::RestartIfQuit() {
     if (game.Use().IsQuitRequested()) game.Restart();
 }
 
-Vec2 Monkey::AnyPoint() { return App().display.CanvasSize() * Vec2{random.Between(0, 1), random.Between(0, 1)}; }
+Vec2 Monkey::AnyPoint() {
+    return App().display.CanvasSize() * Vec2{random.Between(0, 1), random.Between(0, 1)};
+}
 
 std::vector<Node*> Monkey::ReachableControls() {
     const Rect canvas{{}, App().display.CanvasSize()};
@@ -84,7 +100,8 @@ std::vector<Node*> Monkey::ReachableControls() {
         if (!node.IsActive() || !node.touchable) return false;
         const Vec2 centre = node.CanvasBounds().Centre();
         const bool isControl = dynamic_cast<Button*>(&node) || dynamic_cast<TextInput*>(&node);
-        if (isControl && canvas.Contains(centre) && App().stage.HitTest(centre) == &node) controls.push_back(&node);
+        if (isControl && canvas.Contains(centre) && App().stage.HitTest(centre) == &node)
+            controls.push_back(&node);
         return false;
     });
     return controls;
@@ -105,8 +122,8 @@ void Monkey::PressAControl() {
 }
 
 void Monkey::MoveAFinger() {
-    constexpr TouchPhase Phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Ended,
-                                     TouchPhase::Canceled};
+    constexpr TouchPhase Phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended,
+                                     TouchPhase::Ended, TouchPhase::Canceled};
     game.Post(TouchEvent{random.Range(1, 4), Pick(Phases), AnyPoint()});
 }
 
@@ -125,8 +142,10 @@ void Monkey::PlayProperly() {
 }
 
 void Monkey::Type() {
-    constexpr const char* Texts[] = {"a", "10000", "Canon", "../x", "[FF0000]{0}%s", "مرحبا 日本🎹", "\xFF\n\t", "a@b.c"};
-    constexpr Key Keys[] = {Key::Enter, Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home, Key::Up};
+    constexpr const char* Texts[] = {"a",           "10000",    "Canon", "../x", "[FF0000]{0}%s",
+                                     "مرحبا 日本🎹", "\xFF\n\t", "a@b.c"};
+    constexpr Key Keys[] = {Key::Enter, Key::Backspace, Key::Delete, Key::Left,
+                            Key::Right, Key::Home,      Key::Up};
     if (random.Range(0, 3) == 0)
         game.PressKey(Pick(Keys));
     else
@@ -143,17 +162,21 @@ void Monkey::JumpTheClock() {
     game.host.utcOffset = random.Range(-12, 13) * 3600;
 }
 
-void Monkey::Resize() { App().display.SetWindowSize({random.Range(160, 2000), random.Range(160, 2000)}); }
+void Monkey::Resize() {
+    App().display.SetWindowSize({random.Range(160, 2000), random.Range(160, 2000)});
+}
 
 bool Monkey::IsHome() {
     return game.FrontScene() == GetName(Scenes::HomeUI) && !SSSceneManager::Instance()->IsBusy() &&
-           SceneManager::Instance().currentGroupHomeUI == GroupHomeSceneType::SongList && game.CanPress("songsTab");
+           SceneManager::Instance().currentGroupHomeUI == GroupHomeSceneType::SongList &&
+           game.CanPress("songsTab");
 }
 
 void Monkey::StepTowardsHome() {
     std::vector<Node*> controls = ReachableControls();
     const auto isWayOut = [](const Node* control) { return std::ranges::count(WaysOut, control->name) > 0; };
-    if (const auto way = std::ranges::find_if(controls, isWayOut); way != controls.end() && random.Range(0, 4) > 0)
+    if (const auto way = std::ranges::find_if(controls, isWayOut);
+        way != controls.end() && random.Range(0, 4) > 0)
         game.Tap((*way)->CanvasBounds().Centre());
     else if (random.Range(0, 3) > 0)
         game.Back();

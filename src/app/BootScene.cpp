@@ -7,6 +7,7 @@
 #include "app/wiring/CloudWiring.h"
 #include "app/wiring/CoversWiring.h"
 #include "app/wiring/OnlineWiring.h"
+#include "app/wiring/DevToolsWiring.h"
 #include "app/wiring/PauseWiring.h"
 #include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
@@ -27,7 +28,8 @@ void LoadBootScene(const LaunchOptions& options) {
     WireOnline();
     WireServices(options);
     WirePause();
-    App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
+    WireDevTools(options);
+    if (!options.protocolHarness) App().stage.Root().Add<MelodriftSceneManager>(Place::Fill());
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -38,6 +38,10 @@ std::variant<LaunchOptions, int> ParseCommandLine(int argc, const char* const* a
     cli.add_option("--open-notification", options.openNotification,
                    "Start as if this notification was tapped")
         ->type_name("ID");
+    cli.add_option("--remote-console", options.remoteConsolePort, "Take test commands on this loopback port")
+        ->type_name("PORT")
+        ->check(CLI::Range(0, 65535).description(""));
+    cli.add_flag("--protocol-harness", options.protocolHarness, "Start the protocol harness, not the game");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& request) {

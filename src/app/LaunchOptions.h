@@ -15,6 +15,9 @@ struct LaunchOptions {
     std::optional<PixelSize> size;
     /// The notification whose tap launched the game.
     std::optional<int> openNotification;
+    /// 0 lets the system pick.
+    std::optional<int> remoteConsolePort;
+    bool protocolHarness = false;
 };
 
 /// The exit code for a bad flag, folder or settings file.

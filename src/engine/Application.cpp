@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/Host.h"
+#include "engine/PausedWork.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -54,8 +55,8 @@ void Application::MakeCurrent() {
 }
 
 void Application::Advance() {
-    if (paused) return;
     MakeCurrent();
+    if (paused) return services.Get<PausedWork>().onPoll.Emit();
     clock.BeginFrame();
     onFrame.Emit();
     stage.StartNewNodes();

@@ -18,16 +18,17 @@ const char* Prefix(LogType type) {
     switch (type) {
         case LogType::Warning: return "warning: ";
         case LogType::Error: return "error: ";
+        case LogType::Exception: return "exception: ";
         default: return "";
     }
 }
 
 }  // namespace
 
-void Write(LogType type, std::string_view text) {
+void Write(LogType type, std::string_view text, std::string_view trace) {
     const std::lock_guard lock(mutex);
     if (echo) std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
-    if (recent.size() < MaxBacklog) recent.push_back({type, std::string(text)});
+    if (recent.size() < MaxBacklog) recent.push_back({type, std::string(text), std::string(trace)});
 }
 
 std::vector<LogLine> TakeRecent() {

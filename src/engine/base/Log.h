@@ -8,18 +8,20 @@
 
 namespace Tovrenix {
 
-enum class LogType { Info, Warning, Error };
+enum class LogType { Info, Warning, Error, Exception };
 
 struct LogLine {
     LogType type;
     std::string text;
+    /// Where an exception came from, when that is known.
+    std::string trace;
 };
 
 /// The engine's log, on standard error. Any thread may write; `Application::onLog` hands each line
 /// to the main thread.
 namespace Log {
 
-void Write(LogType type, std::string_view text);
+void Write(LogType type, std::string_view text, std::string_view trace = {});
 
 template <class... Arguments>
 void Info(fmt::format_string<Arguments...> pattern, Arguments&&... arguments) {

@@ -28,7 +28,9 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         case SDLK_DELETE: return Key::Delete;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
+        case SDLK_PAGEUP:
         case SDLK_UP: return Key::Up;
+        case SDLK_PAGEDOWN:
         case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;

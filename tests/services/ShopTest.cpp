@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "core/data/EventManager.h"
+#include "core/data/GameManager.h"
+#include "core/scenes/SSSceneManager.h"
+#include "core/scenes/SceneManager.h"
+#include "engine/base/Files.h"
+#include "engine/draw/Display.h"
+#include "profile/ProfileHelper.h"
+#include "services/shop/IAPManager.h"
+#include "support/LoggedEvents.h"
+#include "support/TestGame.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+struct Shop : testing::Test {
+    ~Shop() override { Files::SetWriteFault({}); }
+
+    void Open() {
+        game.LaunchAndStayOnSplash();
+        ProfileHelper::Instance().SetCurrentDiamond(45);
+        SceneManager::Instance().OpenPopup(Scenes::IAP);
+        game.WaitFor(Scenes::IAP);
+        game.Wait(0.8);
+    }
+    void Buy(const char* pack) {
+        game.Press(pack);
+        game.Press("TestStore/buy");
+    }
+    void KillAndLaunch() {
+        game.NewApplication();
+        Files::SetWriteFault({});
+        game.LaunchAndStayOnSplash();
+    }
+    static void FailWrites(std::string file, Files::WriteStep failing = Files::WriteStep::Write) {
+        Files::SetWriteFault([=](Files::WriteStep step, const std::string& path) { return step == failing && path.find(file) != path.npos; });
+    }
+    static int Diamonds() { return ProfileHelper::Instance().CurrentDiamond(); }
+    static bool IsOverlayUp() { return SSSceneManager::Instance()->IsLoadingShown(); }
+
+    TestGame game;
+};
+
+TEST_F(Shop, SellsAPackThroughTheTestStore) {
+    Open();
+    game.Shoot("IAP");
+    game.Press("MediumDiamond");
+    game.Wait(0.6);
+    game.Shoot("TestStore");
+    EXPECT_TRUE(IsOverlayUp());
+    game.Press("TestStore/buy");
+    game.Wait(0.5);
+    game.Shoot("IAP-bought");
+    game.Wait(1);
+
+    EXPECT_TRUE(game.ShowsText("495"));
+    EXPECT_FALSE(IsOverlayUp());
+    EXPECT_EQ(CountEvents(game, "Click item=Try to buy diamond package MediumDiamond"), 1);
+    EXPECT_THAT(LoggedEvents(game, "attribution-named"),
+                testing::IsSupersetOf({"af_purchase af_content_id=tier2DiamondPackage af_currency=USD af_revenue=$3.99", "tier2diamondpackage af_currency=USD"}));
+    EXPECT_THAT(LoggedEvents(game, "attribution-token"), testing::ElementsAre(testing::_, "pu7d9x", "dp2m8w"));
+    KillAndLaunch();
+    EXPECT_EQ(Diamonds(), 495);
+}
+
+TEST_F(Shop, CancelAndTheBackKeyEndOnlyThePurchase) {
+    Open();
+    game.Press("SmallDiamond");
+    game.Press("TestStore/cancel");
+    game.Press("SmallDiamond");
+    SceneManager::Instance().SetLoadingVisible(true);
+    game.Back();
+    game.Wait(0.5);
+
+    EXPECT_TRUE(IsOverlayUp());
+    SceneManager::Instance().SetLoadingVisible(false);
+    EXPECT_FALSE(IsOverlayUp());
+    EXPECT_EQ(game.FrontScene(), "IAP");
+    EXPECT_EQ(Diamonds(), 45);
+    EXPECT_TRUE(game.Logged("diamondpackage.tier1', PurchaseFailureReason: UserCancelled"));
+}
+
+TEST_F(Shop, ABonusDoublesWhatIsPaidButNotWhatIsShown) {
+    game.configure = [](GameConfigModel& config) {
+        config.iap_values = {100, 300};
+        config.iapBonusEnabled = true;
+        config.iapEventVersion = 2;
+    };
+    Open();
+    game.Shoot("IAP-double");
+    EXPECT_TRUE(game.IsShown("double") && game.ShowsText("300"));
+    EXPECT_FALSE(game.IsShown("BigDiamond") || EventManager::Instance().IapNotifiable());
+    Buy("MediumDiamond");
+    EXPECT_EQ(Diamonds(), 645);
+
+    IAPManager::Instance().BuyProductID("tier3DiamondPackage");
+    game.Press("TestStore/buy");
+    EXPECT_EQ(Diamonds(), 645 + 2 * 900);
+}
+
+TEST_F(Shop, RepairsAnEmptyListOfPacks) {
+    game.configure = [](GameConfigModel& config) { config.iap_values.clear(); };
+    Open();
+    EXPECT_TRUE(game.CanPress("BigDiamond") && game.ShowsText("900"));
+}
+
+TEST_F(Shop, APurchaseThatWasNotSavedIsPaidOnceAtTheNextStart) {
+    using enum Files::WriteStep;
+    Open();
+    int expected = Diamonds();
+    for (const Files::WriteStep step : {Create, Write, Sync, Rename}) {
+        FailWrites("userdata", step);
+        IAPManager::Instance().BuyProductID("tier1DiamondPackage");
+        game.Press("TestStore/buy");
+        KillAndLaunch();
+        EXPECT_EQ(Diamonds(), expected += 200);
+    }
+    KillAndLaunch();
+    EXPECT_EQ(Diamonds(), expected);
+}
+
+TEST_F(Shop, AFailedSaveIsTriedAgainEvenDuringAGame) {
+    Open();
+    SceneManager::Instance().CurrentScene = Scenes::MainGame;
+    FailWrites("userdata");
+    Buy("SmallDiamond");
+    EXPECT_TRUE(Files::Exists(game.dataFolder / "test-store.json"));
+    Files::SetWriteFault({});
+    game.Wait(2.1);
+    EXPECT_FALSE(Files::Exists(game.dataFolder / "test-store.json"));
+    KillAndLaunch();
+    EXPECT_EQ(Diamonds(), 245);
+}
+
+TEST_F(Shop, AnOrderThatTheStoreCannotKeepOrTheGameDoesNotKnowPaysNothing) {
+    game.dataFolder.Write("test-store.json", R"([{"transactionId":"1","productId":"goldenPiano"}])");
+    Open();
+    EXPECT_TRUE(game.Logged("Unrecognized product: 'goldenPiano'"));
+    EXPECT_FALSE(Files::Exists(game.dataFolder / "test-store.json"));
+
+    FailWrites("test-store");
+    Buy("SmallDiamond");
+    EXPECT_EQ(Diamonds(), 45);
+    EXPECT_FALSE(IsOverlayUp());
+}
+
+}  // namespace
+}  // namespace Tovrenix::Melodrift

@@ -23,7 +23,9 @@ bool Send(const FileDescriptor& socket, std::string_view text) {
 }  // namespace
 
 LineServer::LineServer(int port, std::string greeting, Handler handler)
-    : listener(::socket(AF_INET, SOCK_STREAM | SocketFlags, 0)), greeting(std::move(greeting)), handler(std::move(handler)) {
+    : listener(::socket(AF_INET, SOCK_STREAM | SocketFlags, 0)),
+      greeting(std::move(greeting)),
+      handler(std::move(handler)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
@@ -37,8 +39,10 @@ LineServer::LineServer(int port, std::string greeting, Handler handler)
 
 void LineServer::Poll() {
     FileDescriptor caller(::accept4(listener.Get(), nullptr, nullptr, SocketFlags));
-    if (caller && clients.size() < MaxClients && Send(caller, greeting)) clients.push_back({std::move(caller)});
-    for (auto client = clients.begin(); client != clients.end();) client = Serve(*client) ? client + 1 : clients.erase(client);
+    if (caller && clients.size() < MaxClients && Send(caller, greeting))
+        clients.push_back({std::move(caller)});
+    for (auto client = clients.begin(); client != clients.end();)
+        client = Serve(*client) ? client + 1 : clients.erase(client);
 }
 
 bool LineServer::Serve(Client& client) const {

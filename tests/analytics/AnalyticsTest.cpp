@@ -26,7 +26,9 @@ struct Analytics : testing::Test {
     Analytics() {
         analytics.context.facebook = [this] { return AnalyticsContext::Facebook{facebookReady}; };
         analytics.context.battle = [this] { return AnalyticsContext::Battle{withFriends}; };
-        analytics.context.player = [] { return AnalyticsContext::Player{.playSongCount = 7, .diamonds = 19}; };
+        analytics.context.player = [] {
+            return AnalyticsContext::Player{.playSongCount = 7, .diamonds = 19};
+        };
     }
 
     Sandbox box;
@@ -41,10 +43,13 @@ TEST_F(Analytics, EachSinkGetsItsOwnNamesAndKeys) {
     analytics.LogSongEnd({.name = "Canon", .LvToUnlock = -1}, 2, 0, 150);
 
     const std::string songEnd = "Song end Song_name=Canon mode=Endless premium=1 result=2 star Play_count=7";
-    EXPECT_THAT(LoggedEvents(box, "facebook"), ElementsAre("fb_mobile_content_view Scene name=ResultUI", songEnd));
+    EXPECT_THAT(LoggedEvents(box, "facebook"),
+                ElementsAre("fb_mobile_content_view Scene name=ResultUI", songEnd));
     EXPECT_THAT(LoggedEvents(box, "engine"), ElementsAre("Open Scene Scene name=ResultUI", songEnd));
-    EXPECT_THAT(LoggedEvents(box, "app"), ElementsAre("OpenScene scene=ResultUI", "@property SongEnds=1",
-                            "SongEnd song=Canon premium=1 mode=Endless stars=2 crowns=0 score=150 playcount=7"));
+    EXPECT_THAT(
+        LoggedEvents(box, "app"),
+        ElementsAre("OpenScene scene=ResultUI", "@property SongEnds=1",
+                    "SongEnd song=Canon premium=1 mode=Endless stars=2 crowns=0 score=150 playcount=7"));
 }
 
 TEST_F(Analytics, ASinkThatIsOffOrNotReadyGetsNothing) {
@@ -54,7 +59,8 @@ TEST_F(Analytics, ASinkThatIsOffOrNotReadyGetsNothing) {
     FirebaseHelper::SetLevel(3);
 
     EXPECT_THAT(LoggedEvents(box, "facebook"), IsEmpty());
-    EXPECT_THAT(LoggedEvents(box, "engine"), ElementsAre("Inapp purchase name_of_the_item=Pack", "@transaction product=tier1 amount=0 currency=USD"));
+    EXPECT_THAT(LoggedEvents(box, "engine"), ElementsAre("Inapp purchase name_of_the_item=Pack",
+                                                         "@transaction product=tier1 amount=0 currency=USD"));
     EXPECT_THAT(LoggedEvents(box, "app"), ElementsAre("@property Level=3"));
 }
 
@@ -70,8 +76,10 @@ TEST_F(Analytics, BattleEventsTakeTheFriendsPrefixAndTimeEachStep) {
     analytics.LogBattlePlayerInfo(1, -404);
     analytics.LogBattlePointRange(100);
 
-    EXPECT_THAT(LoggedEvents(box), ElementsAre("Friend MP Open Online From=Replay", "Friend MP Step1  Begin To Moveto Time_Range=60",
-                            "Friend MP Step2 Moveto To ReadySong Time_Range=3", "MP Player Score Range50-100 Song="));
+    EXPECT_THAT(
+        LoggedEvents(box),
+        ElementsAre("Friend MP Open Online From=Replay", "Friend MP Step1  Begin To Moveto Time_Range=60",
+                    "Friend MP Step2 Moveto To ReadySong Time_Range=3", "MP Player Score Range50-100 Song="));
     EXPECT_EQ(LoggedEvents(box, "app").front(), "MP Open Online From=Replay");
 }
 
@@ -81,21 +89,23 @@ TEST_F(Analytics, BattleCountsStopAtFiftyButAreStoredBeforeThat) {
         withFriends = friends;
         AbusedAnalyticsHelper::Instance().OnBattlePlayed();
     }
-    EXPECT_THAT(LoggedEvents(box), ElementsAre("MP Battle Count Count=50", "Friend MP Battle Count Count=1", "MP Battle Count Count=50"));
+    EXPECT_THAT(LoggedEvents(box), ElementsAre("MP Battle Count Count=50", "Friend MP Battle Count Count=1",
+                                               "MP Battle Count Count=50"));
     EXPECT_EQ(PlayerPrefs::Instance().GetInt("Battle Count"), 51);
 }
 
 TEST_F(Analytics, LevelUpBucketsLeaveOutTheUpperBoundAndScoresIncludeIt) {
     using namespace Buckets;
     const std::pair<std::string, const char*> cases[] = {
-        {PaidForPremium(0), "0"},        {PaidForPremium(-1), "<100"},     {PaidForPremium(799), "700-800"},
-        {PaidForPremium(800), "800+"},   {PaidForLives(349), "300-350"},   {PaidForContinue(10), "10-20"},
-        {Balance(-3), "0-20"},           {Balance(400), "400+"},           {BattleScore(49), "<50"},
-        {BattleScore(101), "100-200"},   {BattleScore(3000), "2000-3000"}, {BattleScore(3001), "3000+"}};
+        {PaidForPremium(0), "0"},      {PaidForPremium(-1), "<100"},     {PaidForPremium(799), "700-800"},
+        {PaidForPremium(800), "800+"}, {PaidForLives(349), "300-350"},   {PaidForContinue(10), "10-20"},
+        {Balance(-3), "0-20"},         {Balance(400), "400+"},           {BattleScore(49), "<50"},
+        {BattleScore(101), "100-200"}, {BattleScore(3000), "2000-3000"}, {BattleScore(3001), "3000+"}};
     for (const auto& [bucket, expected] : cases) EXPECT_EQ(bucket, expected);
 
     analytics.LogLevelUp(7, 1, 2, 3, 4, 5, 6, 99, 350, 0);
-    const std::string common = "Level Up - 7 level=7 plays=1 days=2 plays_normal=3 plays_premium=4 battles_normal=5 "
+    const std::string common =
+        "Level Up - 7 level=7 plays=1 days=2 plays_normal=3 plays_premium=4 battles_normal=5 "
         "battles_friend=6 paid_for_premium=<100 paid_for_lives=350+ paid_for_continue=0 diamonds=";
     EXPECT_THAT(LoggedEvents(box), ElementsAre(common + "0-20"));
     EXPECT_THAT(LoggedEvents(box, "app"), ElementsAre(common + "19"));
@@ -130,8 +140,9 @@ TEST_F(Analytics, UsageAddsUpWithoutTheTimeInTheBackgroundAndSurvivesQuitting) {
     FirebaseHelper::MarkGameplayEnd();
     FirebaseHelper::IncreaseSongStarts();
     box.Use().Shutdown();
-    EXPECT_EQ(Files::Read(box.dataFolder / "firebaseprofile.dat"),
-              R"({"totalSeconds":170.5,"playSeconds":30.0,"interstitials":4,"rewardedVideos":0,"songStarts":3,"songEnds":0})");
+    EXPECT_EQ(
+        Files::Read(box.dataFolder / "firebaseprofile.dat"),
+        R"({"totalSeconds":170.5,"playSeconds":30,"interstitials":4,"rewardedVideos":0,"songStarts":3,"songEnds":0})");
 }
 
 TEST_F(Analytics, TheJournalIsLinesOfJsonAndStaysBounded) {
@@ -139,13 +150,15 @@ TEST_F(Analytics, TheJournalIsLinesOfJsonAndStaysBounded) {
     const std::string path = box.dataFolder / "analytics.jsonl";
     journal.Append("app", "a\"b\n", {{"z", 1}, {"a", "1"}});
     journal.Flush();
-    EXPECT_EQ(Files::Read(path), R"({"sink":"app","name":"a\"b\n","params":{"z":1,"a":"1"}})" "\n");
+    EXPECT_EQ(Files::Read(path), R"({"sink":"app","name":"a\"b\n","params":{"z":1,"a":"1"}})"
+                                 "\n");
 
     for (int i = 0; i < 300; ++i) journal.Append("app", std::string(10000, 'x'), {});
     journal.Append("app", "last", {});
     box.NewApplication();
     EXPECT_EQ(LoggedEvents(box, "app").back(), "last");
-    for (const std::string& file : {path, path + ".1"}) EXPECT_LE(Files::Read(file).value().size(), AnalyticsJournal::MaxFileBytes);
+    for (const std::string& file : {path, path + ".1"})
+        EXPECT_LE(Files::Read(file).value().size(), AnalyticsJournal::MaxFileBytes);
     EXPECT_FALSE(Files::Exists(path + ".2"));
 }
 
@@ -154,8 +167,11 @@ TEST(AnalyticsInTheGame, HearsStartUpAndTheRouterAndKeepsTheSecrets) {
     game.LaunchAndStayOnSplash();
     SceneManager::Instance().CheckShowRatingInGame("level 3");
 
-    EXPECT_THAT(LoggedEvents(game), testing::IsSupersetOf({"Open Scene Scene name=SplashScreen", "Game Launch times=1", "Rating popup show reason=level 3"}));
-    EXPECT_THAT(LoggedEvents(game, "attribution-named"), ElementsAre("@start package=com.quenlark.melodrift2"));
+    EXPECT_THAT(LoggedEvents(game),
+                testing::IsSupersetOf({"Open Scene Scene name=SplashScreen", "Game Launch times=1",
+                                       "Rating popup show reason=level 3"}));
+    EXPECT_THAT(LoggedEvents(game, "attribution-named"),
+                ElementsAre("@start package=com.quenlark.melodrift2"));
     EXPECT_THAT(LoggedEvents(game, "attribution-token"), ElementsAre("@start account=tovrenixjsc"));
 }
 

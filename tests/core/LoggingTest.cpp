@@ -15,7 +15,8 @@ using testing::ElementsAre;
 
 struct Logging : testing::Test, Owner {
     Logging() {
-        LogDispatcher::Instance().Console().onLine.Connect(*this, [this](const LogEntry& line) { lines.push_back(line); });
+        LogDispatcher::Instance().Console().onLine.Connect(
+            *this, [this](const LogEntry& line) { lines.push_back(line); });
     }
     std::vector<std::string> Messages() {
         box.Step();

@@ -2,13 +2,16 @@
 
 #include "analytics/ABTestManager.h"
 #include "core/data/GameManager.h"
+#include "core/session/Counter.h"
 #include "devtools/commands/ConsoleCommands.h"
 #include "devtools/commands/GMCommand.h"
+#include "devtools/remote/GMCommands.h"
 #include "engine/draw/Display.h"
+#include "gameplay/session/Gameplay.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
 #include "support/LoopbackServer.h"
-#include "support/TestGame.h"
+#include "support/TestPlayer.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -21,7 +24,8 @@ std::string Answer(const std::string& line) {
 }
 
 std::string NoMatch(const std::string& name, const std::string& arguments) {
-    return "ERROR: Could not find matching parameter list for command \"" + name + "\" with parameters [" + arguments + "].";
+    return "ERROR: Could not find matching parameter list for command \"" + name + "\" with parameters [" +
+           arguments + "].";
 }
 
 std::string Pair(const std::string& text, int number) {
@@ -35,7 +39,8 @@ std::string Move(Vec2 by, bool fast) {
 TEST(ConsoleCommands, SplitConvertAndMatch) {
     Sandbox box;
     ConsoleCommands::Instance().AddCommandProvider(GMCommand::Provider());
-    ConsoleCommands::Instance().AddCommandProvider({"Probe", {{"Pair", Pair, {"text", "number"}}, {"Move", Move, {"by", "fast"}}}});
+    ConsoleCommands::Instance().AddCommandProvider(
+        {"Probe", {{"Pair", Pair, {"text", "number"}}, {"Move", Move, {"by", "fast"}}}});
     const std::pair<std::string, std::string> cases[] = {
         {"   ", ""},
         {"PAIR a -5", "a|-5"},
@@ -63,8 +68,10 @@ TEST(ConsoleCommands, SplitConvertAndMatch) {
     };
     for (const auto& [line, answer] : cases) EXPECT_EQ(Answer(line), answer) << line;
 
-    EXPECT_THAT(Answer("help"), testing::StartsWith(std::string(23, '-') + "\n> ab()\n> \n\n> ag (Int32 type)\n"));
-    EXPECT_THAT(Answer("help quality"), HasSubstr("> Change current quality settings.\n> Params> 0: Fastest"));
+    EXPECT_THAT(Answer("help"),
+                testing::StartsWith(std::string(23, '-') + "\n> ab()\n> \n\n> ag (Int32 type)\n"));
+    EXPECT_THAT(Answer("help quality"),
+                HasSubstr("> Change current quality settings.\n> Params> 0: Fastest"));
 }
 
 TEST(ConsoleCommands, NoLineCrashesTheGame) {
@@ -72,12 +79,35 @@ TEST(ConsoleCommands, NoLineCrashesTheGame) {
     ConsoleCommands::Instance().AddCommandProvider(GMCommand::Provider());
     EXPECT_THAT(Answer(std::string(20000, '[') + std::string(20000, ']')), HasSubstr("nested too deeply"));
 
-    const char* pieces[] = {"[", "]", "{", "}", "(", ")", "\"", "\\", " ", " ", "\xFF", "-", "2147483647", "gem ", "exp ", "up ", "ua ",
-                            "quality ", "pausegame ", "base64encode ", "base64decode ", ".", "%s", "{0}"};
+    const char* pieces[] = {"[",
+                            "]",
+                            "{",
+                            "}",
+                            "(",
+                            ")",
+                            "\"",
+                            "\\",
+                            " ",
+                            " ",
+                            "\xFF",
+                            "-",
+                            "2147483647",
+                            "gem ",
+                            "exp ",
+                            "up ",
+                            "ua ",
+                            "quality ",
+                            "pausegame ",
+                            "base64encode ",
+                            "base64decode ",
+                            ".",
+                            "%s",
+                            "{0}"};
     Random random(7);
     for (int i = 0; i < 2000; ++i) {
         std::string line;
-        for (int length = random.Range(1, 8); length > 0; --length) line += pieces[random.Range(0, std::size(pieces))];
+        for (int length = random.Range(1, 8); length > 0; --length)
+            line += pieces[random.Range(0, std::size(pieces))];
         Answer(line);
     }
     box.Step();
@@ -87,12 +117,14 @@ TEST(GMCommand, ChangesTheProfileTheSessionAndTheOptions) {
     TestGame game;
     game.LaunchAndStayOnSplash();
     ProfileHelper& profile = ProfileHelper::Instance();
-    for (const char* line : {"gem 2147483647", "gem 1000", "gem -7", "exp 2147483647", "ag 5", "sc -3", "lc 9", "up (watchVideoAds 2)"})
+    for (const char* line : {"gem 2147483647", "gem 1000", "gem -7", "exp 2147483647", "ag 5", "sc -3",
+                             "lc 9", "up (watchVideoAds 2)"})
         EXPECT_EQ(Answer(line), "") << line;
     EXPECT_EQ(profile.CurrentDiamond(), 2147483640);
     EXPECT_EQ(profile.Level(), 2);
     const ABTestManager& options = ABTestManager::Instance();
-    EXPECT_EQ(std::tie(options.InGameAchievementOption, options.SongConfigOption, options.LevelConfigOption), std::tuple(1, 0, 2));
+    EXPECT_EQ(std::tie(options.InGameAchievementOption, options.SongConfigOption, options.LevelConfigOption),
+              std::tuple(1, 0, 2));
     EXPECT_EQ(AchievementHelper::Instance().GetPropertyValue("watchVideoAds"), 2);
 
     EXPECT_EQ(Answer("auto 7"), "Is AutoPlay:7");
@@ -101,8 +133,35 @@ TEST(GMCommand, ChangesTheProfileTheSessionAndTheOptions) {
     EXPECT_FALSE(GameManager::Instance().SessionData().autoplay);
 
     EXPECT_EQ(Answer("quality -4"), "Quality now set to: Fastest (0)");
+    game.Step();
     EXPECT_EQ(App().display.Resolution().width, 270);
     EXPECT_EQ(Answer("quality 99"), "Quality now set to: Fantastic (5)");
+}
+
+TEST(GMCommand, SteersTheRunningSong) {
+    TestGame game;
+    game.LaunchAndStayOnSplash();
+    EXPECT_EQ(Answer("pausegame 1"), "Pausing game");
+    OpenSong(game, "twinkle_pt");
+    TestPlayer player(game);
+    player.Start();
+    Answer("auto");
+    game.Wait(4);
+    const Gameplay& session = *Gameplay::Instance();
+    const GameState playing = session.CurrentGameStage();
+    EXPECT_GT(Counter::GetQuantity(Counter::KeyScore), 3);
+
+    Answer("pausegame 1");
+    EXPECT_EQ(session.CurrentGameStage(), GameState::Paused);
+    EXPECT_EQ(Answer("pausegame 0"), "Continuing game");
+    EXPECT_TRUE(player.PlayUntil([&] { return session.CurrentGameStage() == playing; }, 5));
+
+    GMCommands::Run("set gamespeed 2.5");
+    EXPECT_EQ(session.GetCurrentSpeed(), 2.5f);
+    for (const char* absurd : {"0", "-3", "3e38"}) {
+        GMCommands::Run(std::string("set gamespeed ") + absurd);
+        game.Wait(0.5);
+    }
 }
 
 TEST(GMCommand, CallsTheBackendAndLogsItsReplies) {
@@ -112,10 +171,12 @@ TEST(GMCommand, CallsTheBackendAndLogsItsReplies) {
     game.settings["PARSE_SERVER_URL"] = server.Url("/parse/");
     game.dataFolder.Write("Composer.mid", "MThd");
     game.LaunchAndStayOnSplash();
-    for (const char* line : {"testparse", "uploadmiditest", "usercoverreport abc"}) EXPECT_EQ(Answer(line), "");
+    for (const char* line : {"testparse", "uploadmiditest", "usercoverreport abc"})
+        EXPECT_EQ(Answer(line), "");
 
     EXPECT_TRUE(game.WaitForOutside([&] {
-        return game.Logged(R"(XXX: {"now":12})") && game.Logged("UploadUserContent finish: false") && game.Logged("UserCoverReport finish:null");
+        return game.Logged(R"(XXX: {"now":12})") && game.Logged("UploadUserContent finish: false") &&
+               game.Logged("UserCoverReport finish:null");
     }));
     std::string sent;
     for (const auto& request : server.Requests()) sent += request.body;

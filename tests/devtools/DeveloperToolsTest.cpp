@@ -3,16 +3,14 @@
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/logging/GMLogger.h"
-#include "core/scenes/SceneManager.h"
 #include "devtools/console/WatchVar.h"
-#include "devtools/fps/HUDFPS.h"
 #include "devtools/harness/TestAPI.h"
 #include "devtools/panel/GMTool.h"
 #include "engine/draw/Display.h"
 #include "online/messages/Pushes.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/ProfileHelper.h"
-#include "support/TestGame.h"
+#include "support/HomeGame.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -23,9 +21,9 @@ using testing::StartsWith;
 
 struct DeveloperTools : testing::Test {
     void OpenSettings() {
-        game.LaunchAndStayOnSplash();
-        SceneManager::Instance().OpenScene(Scenes::HomeUI, GroupHomeSceneType::SettingUI);
-        game.WaitFor(Scenes::HomeUI);
+        game.Start();
+        EXPECT_FALSE(game.CanPress("cheat0"));
+        game.Press("settingsTab");
     }
     void PressHidden(std::string_view buttons) {
         for (const char button : buttons) game.Press(std::string("cheat") + button);
@@ -45,7 +43,7 @@ struct DeveloperTools : testing::Test {
     }
     static int Diamonds() { return ProfileHelper::Instance().CurrentDiamond(); }
 
-    TestGame game;
+    HomeGame game;
 };
 
 TEST_F(DeveloperTools, OnlyTheWholeSequenceRevealsTheButton) {
@@ -104,13 +102,16 @@ TEST(GMPanelRows, AreTheNewest21AndKeepTheEndOfALongLine) {
     std::string kept;
     for (int i = 0; i < 999; ++i) kept += "é";
     log.push_back({LogType::Error, "cut off" + kept});
-    EXPECT_THAT(LogRows(log, LogInfoFilter::ERROR, false), ElementsAre(StartsWith(kept + "\n... (limit show)</color>")));
+    EXPECT_THAT(LogRows(log, LogInfoFilter::ERROR, false),
+                ElementsAre(StartsWith(kept + "\n... (limit show)</color>")));
 }
 
 TEST_F(DeveloperTools, TheConsoleRunsAndRecallsLinesAndRestsWhileClosed) {
     Reveal();
     ConsoleWindow& console = ConsoleWindow::Instance();
-    const auto lastOf = [&](std::size_t group) { return console.Messages().Groups().at(group).messages.back().ToMarkup(); };
+    const auto lastOf = [&](std::size_t group) {
+        return console.Messages().Groups().at(group).messages.back().ToMarkup();
+    };
     Framework::GMLogger("Tuner").Warn("out of tune");
     game.Step();
     EXPECT_THAT(lastOf(1), StartsWith(">> [warning]out of tune\n[Tuner] WARN"));
@@ -209,7 +210,8 @@ TEST_F(DeveloperTools, TheHarnessKeepsSuccessfulCommandsAndLogsRoomPushes) {
     MessageBus::Annouce({MessageBusType::Evt_Room_Error_To_Play, M_S_Room_Error_To_Play()});
     MessageBus::Annouce({MessageBusType::Evt_Room_Chat});
     game.Wait(0.6);
-    EXPECT_THAT(harness.Output(), testing::AllOf(Contains(StartsWith("OnRoomErrorToPlay:{")), Contains("OnRoomChat:null")));
+    EXPECT_THAT(harness.Output(),
+                testing::AllOf(Contains(StartsWith("OnRoomErrorToPlay:{")), Contains("OnRoomChat:null")));
     EXPECT_EQ(App().display.targetFrameRate, 30);
     game.Shoot("ProtocolHarness");
 

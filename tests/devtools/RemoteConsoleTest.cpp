@@ -19,8 +19,10 @@ struct Remote : testing::Test {
 
     static FileDescriptor Connect(const char* host) {
         FileDescriptor connection(::socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in address{AF_INET, htons(App().services.Find<RemoteConsole>()->Port()), {inet_addr(host)}};
-        if (::connect(connection.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return FileDescriptor();
+        const sockaddr_in address{
+            AF_INET, htons(App().services.Find<RemoteConsole>()->Port()), {inet_addr(host)}};
+        if (::connect(connection.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return FileDescriptor();
         return connection;
     }
 
@@ -37,7 +39,8 @@ struct Remote : testing::Test {
             return count == 0 || (count < 0 && errno != EAGAIN);
         }));
         const std::string lastLine = "increase achievementproperty : Increase achievement property\n";
-        EXPECT_THAT(heard, testing::AllOf(testing::StartsWith("set gamespeed : Set tiles"), testing::HasSubstr(lastLine)));
+        EXPECT_THAT(heard, testing::AllOf(testing::StartsWith("set gamespeed : Set tiles"),
+                                          testing::HasSubstr(lastLine)));
         return heard.substr(heard.find(lastLine) + lastLine.size());
     }
 
@@ -46,8 +49,10 @@ struct Remote : testing::Test {
 
 TEST_F(Remote, AnswersEachLineEvenWhileTheGameIsPaused) {
     game.Use().SetPaused(true);
-    EXPECT_EQ(Talk("set gamespeed\nset gamespeed inf\r\nset  gamespeed 1.50\nset gameautoplay x\nset gameautoplay -1\n"
-                   "increase achievementproperty watchVideoAds x\nincrease achievementproperty watchVideoAds 2\nshow fps"),
+    EXPECT_EQ(Talk("set gamespeed\nset gamespeed inf\r\nset  gamespeed 1.50\nset gameautoplay x\nset "
+                   "gameautoplay -1\n"
+                   "increase achievementproperty watchVideoAds x\nincrease achievementproperty watchVideoAds "
+                   "2\nshow fps"),
               "Wrong command format, ONE float argument is expected in this command\n"
               "Wrong float format, some example: 0.01, 0.005, 1.5, 2.8\n"
               "Setting game speed to 1.50\n"

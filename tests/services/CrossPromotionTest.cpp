@@ -47,7 +47,8 @@ TEST(CrossPromotion, TheTileShowsAndOpensOnlyACompleteRow) {
     EXPECT_FALSE(tile.Randomize());
 
     const std::string pictures = server.Url("/banner.png#") + server.Url("/icon.png#");
-    CrossPromotionManager::Instance().Init({pictures + "https://a.example#x#short", pictures + "#x#noStore#Name",
+    CrossPromotionManager::Instance().Init({pictures + "https://a.example#x#short",
+                                            pictures + "#x#noStore#Name",
                                             pictures + "https://b.example##good#Drumtide"});
     ASSERT_EQ(CrossPromotionManager::Instance().Items().size(), 1u);
     ASSERT_TRUE(tile.Randomize());

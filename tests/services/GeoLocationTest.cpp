@@ -15,14 +15,16 @@ struct GeoLocation : testing::Test {
     std::string LookUp(const LoopbackServer::Reply& reply) {
         server.Answer("/geoip", reply);
         box.NewApplication();
-        EXPECT_FALSE(DeploymentSettings::Instance().Override(Json::Object({{"geoIpFallbackURL", server.Url("/geoip")}}).Dump()));
+        EXPECT_FALSE(DeploymentSettings::Instance().Override(
+            Json::Object({{"geoIpFallbackURL", server.Url("/geoip")}}).Dump()));
         GeoLocationManager& geo = GeoLocationManager::Instance();
         geo.Initialize();
         geo.Initialize();
         EXPECT_FALSE(geo.IsLoaded());
         // Only a stall may run into the time-out, however slow this machine is.
         box.frameTime = reply.fault == LoopbackServer::Reply::Fault::Stall ? 0.1 : 0;
-        EXPECT_TRUE(box.frameTime > 0 ? box.WaitUntil([&] { return geo.IsLoaded(); }, 5.3) : box.WaitForOutside([&] { return geo.IsLoaded(); }));
+        EXPECT_TRUE(box.frameTime > 0 ? box.WaitUntil([&] { return geo.IsLoaded(); }, 5.3)
+                                      : box.WaitForOutside([&] { return geo.IsLoaded(); }));
         return geo.CountryCode()->country;
     }
 

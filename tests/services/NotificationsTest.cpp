@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/files/FileSystem.h"
 #include "core/Utils.h"
+#include "core/files/FileSystem.h"
 #include "engine/base/Files.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/notifications/NotificationBase.h"
@@ -20,11 +20,14 @@ using testing::IsEmpty;
 struct Notifications : testing::Test {
     Notifications() { game.dataFolder.Write("prefs.json", R"({"Push_ABTest":0})"); }
 
-    Json Schedule() const { return Json::Parse(Files::Read(game.dataFolder / "notifications.json").value_or("[]")).value(); }
+    Json Schedule() const {
+        return Json::Parse(Files::Read(game.dataFolder / "notifications.json").value_or("[]")).value();
+    }
     std::vector<int> ScheduledIds() const {
         std::vector<int> ids;
         const Json schedule = Schedule();
-        for (const Json& entry : schedule.Items()) ids.push_back(entry["notification"]["notification_id"].AsInt());
+        for (const Json& entry : schedule.Items())
+            ids.push_back(entry["notification"]["notification_id"].AsInt());
         return ids;
     }
     void Relaunch(std::optional<int> openedFrom) {
@@ -39,18 +42,22 @@ struct Notifications : testing::Test {
 TEST(ComebackMessages, AlternateByTestGroupAndAreDueAtSixInTheEvening) {
     const auto ids = [](int group, bool hasFreeSong) {
         std::vector<int> week;
-        for (const auto& message : ComebackMessages::Week(group, hasFreeSong, {})) week.push_back(message.notification_id);
+        for (const auto& message : ComebackMessages::Week(group, hasFreeSong, {}))
+            week.push_back(message.notification_id);
         return week;
     };
     EXPECT_THAT(ids(0, false), ElementsAre(201, 302, 203, 304, 205, 306));
     EXPECT_THAT(ids(1, true), ElementsAre(301, 102, 303, 104, 305, 106));
     EXPECT_THAT(ids(-1, true), IsEmpty());
-    EXPECT_EQ(ComebackMessages::Week(0, true, DateTime::From({2025, 3, 14, 19, 30, 45}))[0].after_second, 81000);
-    EXPECT_EQ(ComebackMessages::Week(0, true, DateTime::From({2025, 3, 14, 17, 59, 0}))[0].after_second, 86460);
+    EXPECT_EQ(ComebackMessages::Week(0, true, DateTime::From({2025, 3, 14, 19, 30, 45}))[0].after_second,
+              81000);
+    EXPECT_EQ(ComebackMessages::Week(0, true, DateTime::From({2025, 3, 14, 17, 59, 0}))[0].after_second,
+              86460);
 }
 
 TEST_F(Notifications, TheFirstPauseSchedulesTheWeekAndComingBackCancelsIt) {
     game.LaunchAndStayOnSplash();
+    ProfileHelper::Instance().UserData()->level = 30;
     game.Use().SetPaused(true);
     ASSERT_THAT(ScheduledIds(), ElementsAre(101, 302, 103, 304, 105, 306));
     const Json last = Schedule()[5];
@@ -77,8 +84,10 @@ TEST_F(Notifications, AnOpenedRewardIsPaidOnceAndByItsIdAlone) {
     Relaunch(304);
     EXPECT_EQ(ProfileHelper::Instance().CurrentDiamond(), before + 50);
 
-    for (const char* forged : {R"({"notification_id":301,"type":7,"extra_info":"{\"type\":2,\"diamond\":9999}"})",
-                               R"({"notification_id":307,"type":7,"extra_info":"{\"type\":2,\"diamond\":9999}"})", "{not even JSON"})
+    for (const char* forged :
+         {R"({"notification_id":301,"type":7,"extra_info":"{\"type\":2,\"diamond\":9999}"})",
+          R"({"notification_id":307,"type":7,"extra_info":"{\"type\":2,\"diamond\":9999}"})",
+          "{not even JSON"})
         Push::NotificationBase::Instance().onOpenFromNotification.Emit(forged);
     EXPECT_EQ(ProfileHelper::Instance().CurrentDiamond(), before + 50 + 20);
 }
@@ -95,8 +104,12 @@ TEST_F(Notifications, AnOldFreeSongNotificationStartsTheFreeSongOncePerRun) {
 TEST_F(Notifications, OldEntriesAreCancelledAndCountedAndADamagedFileStartsAnew) {
     constexpr int Day = 86400;
     const int now = Utils::SecondsSinceEpoch();
-    FileSystem::Save(PNDB{.pns = {{2, 0, now - 5 * Day, 1, true}, {3, 0, now - 7 * Day, 1, true}, {3, 0, now - 7 * Day, 0, true},
-                                  {1, now - 1, 0, 0, true}, {4, now, 0, 0, true}}}, "pn.db");
+    FileSystem::Save(PNDB{.pns = {{2, 0, now - 5 * Day, 1, true},
+                                  {3, 0, now - 7 * Day, 1, true},
+                                  {3, 0, now - 7 * Day, 0, true},
+                                  {1, now - 1, 0, 0, true},
+                                  {4, now, 0, 0, true}}},
+                     "pn.db");
     EXPECT_FALSE(NotificationManager::Instance().OnAppResume());
     const PNDB counted = FileSystem::Load<PNDB>("pn.db").value();
     std::vector<int> counts;

@@ -36,7 +36,8 @@ struct RewardedVideo : testing::Test {
         game.beforeLaunch = [this] { App().services.Provide<AdNetwork>(network); };
     }
     void Request(RewardType type) {
-        AdHelper::Instance().ShowRewardVideo(type, [this] { ++watched; }, [this] { ++failed; });
+        AdHelper::Instance().ShowRewardVideo(
+            type, [this] { ++watched; }, [this] { ++failed; });
     }
     int Gained() const { return ProfileHelper::Instance().CurrentDiamond() - before; }
     static bool IsOverlayUp() { return SSSceneManager::Instance()->IsLoadingShown(); }
@@ -102,7 +103,7 @@ TEST_F(RewardedVideo, WithoutAVideoTheBoxOpensAndOnlyItsOwnOverlayGoes) {
     game.WaitFor(Scenes::MessageBoxPopup);
     EXPECT_TRUE(game.ShowsText("No video is available"));
     EXPECT_EQ(failed, 0);
-    game.Press("ok");
+    game.Press("yes");
     game.WaitFor(Scenes::SplashScreen);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(CountEvents(game, "Reward Video Failed"), 1);
@@ -121,7 +122,7 @@ TEST_F(RewardedVideo, ASilentNetworkTimesOutAndItsLateRewardIsIgnored) {
 
     game.WaitFor(Scenes::MessageBoxPopup, 2);
     network->onRewarded.Emit(1, "late");
-    game.Press("ok");
+    game.Press("yes");
     EXPECT_EQ(Gained() + watched + failed, 0);
     EXPECT_EQ(CountEvents(game, "Reward Video Failed reason=Time-out"), 1);
 }

@@ -5,11 +5,10 @@
 #include "core/scenes/SSSceneManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/base/Files.h"
-#include "engine/draw/Display.h"
 #include "profile/ProfileHelper.h"
 #include "services/shop/IAPManager.h"
+#include "support/HomeGame.h"
 #include "support/LoggedEvents.h"
-#include "support/TestGame.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -34,20 +33,25 @@ struct Shop : testing::Test {
         game.LaunchAndStayOnSplash();
     }
     static void FailWrites(std::string file, Files::WriteStep failing = Files::WriteStep::Write) {
-        Files::SetWriteFault([=](Files::WriteStep step, const std::string& path) { return step == failing && path.find(file) != path.npos; });
+        Files::SetWriteFault([=](Files::WriteStep step, const std::string& path) {
+            return step == failing && path.find(file) != path.npos;
+        });
     }
     static int Diamonds() { return ProfileHelper::Instance().CurrentDiamond(); }
     static bool IsOverlayUp() { return SSSceneManager::Instance()->IsLoadingShown(); }
 
-    TestGame game;
+    HomeGame game;
 };
 
 TEST_F(Shop, SellsAPackThroughTheTestStore) {
-    Open();
-    game.Shoot("IAP");
+    game.Start();
+    ProfileHelper::Instance().SetCurrentDiamond(45);
+    game.Press("diamonds");
+    ASSERT_TRUE(game.SettlesOn(Scenes::IAP));
+    game.ShootAllShapes("IAP");
     game.Press("MediumDiamond");
     game.Wait(0.6);
-    game.Shoot("TestStore");
+    game.ShootAllShapes("TestStore");
     EXPECT_TRUE(IsOverlayUp());
     game.Press("TestStore/buy");
     game.Wait(0.5);
@@ -58,8 +62,11 @@ TEST_F(Shop, SellsAPackThroughTheTestStore) {
     EXPECT_FALSE(IsOverlayUp());
     EXPECT_EQ(CountEvents(game, "Click item=Try to buy diamond package MediumDiamond"), 1);
     EXPECT_THAT(LoggedEvents(game, "attribution-named"),
-                testing::IsSupersetOf({"af_purchase af_content_id=tier2DiamondPackage af_currency=USD af_revenue=$3.99", "tier2diamondpackage af_currency=USD"}));
-    EXPECT_THAT(LoggedEvents(game, "attribution-token"), testing::ElementsAre(testing::_, "pu7d9x", "dp2m8w"));
+                testing::IsSupersetOf(
+                    {"af_purchase af_content_id=tier2DiamondPackage af_currency=USD af_revenue=$3.99",
+                     "tier2diamondpackage af_currency=USD"}));
+    EXPECT_THAT(LoggedEvents(game, "attribution-token"),
+                testing::ElementsAre(testing::_, "pu7d9x", "dp2m8w"));
     KillAndLaunch();
     EXPECT_EQ(Diamonds(), 495);
 }

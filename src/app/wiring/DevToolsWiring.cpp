@@ -35,7 +35,8 @@ void WireDevTools(const LaunchOptions& options) {
     Node& scene = App().stage.Root();
     options.protocolHarness ? AddHarness(scene) : AddGameTools(scene);
     scene.Add<FPS>(Place::Fill());
-    if (options.remoteConsolePort) App().services.Provide(std::make_shared<RemoteConsole>(*options.remoteConsolePort));
+    if (options.remoteConsolePort)
+        App().services.Provide(std::make_shared<RemoteConsole>(*options.remoteConsolePort));
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -15,10 +15,12 @@ struct CmdMethodInfo {
     /// Conversion and help follow from the function's signature. It answers with a text or with nothing.
     template <class Result, class... Parameters>
     CmdMethodInfo(std::string name, Result (*function)(Parameters...),
-                  std::array<const char*, sizeof...(Parameters)> parameterNames = {}, std::string brief = {},
-                  std::string detail = {})
+                  const std::array<const char*, sizeof...(Parameters)>& parameterNames = {},
+                  std::string brief = {}, std::string detail = {})
         : name(std::move(name)), briefDescription(std::move(brief)), detailDescription(std::move(detail)) {
-        (parameters.push_back(std::string(ConsoleTypeConversion::Name<std::remove_cvref_t<Parameters>>) + " " + parameterNames[parameters.size()]), ...);
+        (parameters.push_back(std::string(ConsoleTypeConversion::Name<std::remove_cvref_t<Parameters>>) +
+                              " " + parameterNames[parameters.size()]),
+         ...);
         tryRun = [function](std::span<const Token> arguments) {
             return Run(function, arguments, std::index_sequence_for<Parameters...>());
         };
@@ -45,7 +47,8 @@ private:
                                           std::index_sequence<Index...>) {
         if (arguments.size() != sizeof...(Parameters)) return std::nullopt;
         [[maybe_unused]] std::tuple<std::remove_cvref_t<Parameters>...> values;
-        if (!(ConsoleTypeConversion::Convert(arguments[Index], std::get<Index>(values)) && ...)) return std::nullopt;
+        if (!(ConsoleTypeConversion::Convert(arguments[Index], std::get<Index>(values)) && ...))
+            return std::nullopt;
         if constexpr (std::is_void_v<Result>) {
             function(std::get<Index>(values)...);
             return "";

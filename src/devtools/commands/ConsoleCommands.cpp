@@ -9,7 +9,8 @@ namespace {
 /// Keeps a line of nothing but brackets from overflowing the stack.
 constexpr int MaxNesting = 32;
 
-std::optional<std::string> RunFirstMatch(const std::vector<CmdMethodInfo>& overloads, std::span<const Token> arguments) {
+std::optional<std::string> RunFirstMatch(const std::vector<CmdMethodInfo>& overloads,
+                                         std::span<const Token> arguments) {
     for (const CmdMethodInfo& overload : overloads)
         if (auto answer = overload.tryRun(arguments)) return answer;
     return std::nullopt;
@@ -18,13 +19,17 @@ std::optional<std::string> RunFirstMatch(const std::vector<CmdMethodInfo>& overl
 std::string NoMatch(const std::string& name, std::span<const Token> arguments) {
     std::vector<std::string> texts;
     for (const Token& argument : arguments) texts.push_back(argument.text);
-    return fmt::format("ERROR: Could not find matching parameter list for command \"{}\" with parameters [{}].", name, Strings::Join(texts, " "));
+    return fmt::format(
+        "ERROR: Could not find matching parameter list for command \"{}\" with parameters [{}].", name,
+        Strings::Join(texts, " "));
 }
 
 std::string HelpBlock(const CmdMethodInfo& command, bool withDetail) {
-    const std::string parameters = command.parameters.empty() ? "()" : " (" + Strings::Join(command.parameters, ", ") + ")";
+    const std::string parameters =
+        command.parameters.empty() ? "()" : " (" + Strings::Join(command.parameters, ", ") + ")";
     std::string block = fmt::format("> {}{}\n> {}\n", command.name, parameters, command.briefDescription);
-    if (withDetail && !command.detailDescription.empty()) block += fmt::format("> {}\n", command.detailDescription);
+    if (withDetail && !command.detailDescription.empty())
+        block += fmt::format("> {}\n", command.detailDescription);
     return block;
 }
 
@@ -37,7 +42,8 @@ std::string Rule(std::size_t dashes) {
 void ConsoleCommands::AddCommandProvider(const CommandProvider& provider) {
     for (const CmdMethodInfo& command : provider.commands) {
         consoleMethods[Strings::ToLower(command.name)].push_back(command);
-        if (command.isClassLevel) classMethods[Strings::ToLower(provider.className + "." + command.name)].push_back(command);
+        if (command.isClassLevel)
+            classMethods[Strings::ToLower(provider.className + "." + command.name)].push_back(command);
     }
 }
 
@@ -64,13 +70,15 @@ std::string ConsoleCommands::Run(std::string_view line, int depth) const {
 
     const std::span<const Token> arguments = std::span(tokens).subspan(1);
     std::optional<std::string> answer = RunFirstMatch(*overloads, arguments);
-    if (!answer && !arguments.empty() && arguments[0].kind == Token::Kind::List) answer = RunFirstMatch(*overloads, arguments[0].items);
+    if (!answer && !arguments.empty() && arguments[0].kind == Token::Kind::List)
+        answer = RunFirstMatch(*overloads, arguments[0].items);
     return answer ? *answer : NoMatch(name, arguments);
 }
 
 const ConsoleCommands::Overloads* ConsoleCommands::Find(const std::string& name) const {
     for (const auto* table : {&consoleMethods, &classMethods})
-        if (const auto found = table->find(Strings::ToLower(name)); found != table->end()) return &found->second;
+        if (const auto found = table->find(Strings::ToLower(name)); found != table->end())
+            return &found->second;
     return nullptr;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "analytics/ABTestManager.h"
 #include "composer/covers/UploadUserContentManager.h"
 #include "core/Utils.h"
-#include "analytics/ABTestManager.h"
 #include "core/data/GameManager.h"
 #include "core/files/FileUtilities.h"
 #include "devtools/commands/ConsoleCommands.h"
@@ -32,11 +32,17 @@ std::string AlsoLogged(std::string text) {
     return text;
 }
 
-std::string Help() { return AlsoLogged(ConsoleCommands::Instance().GetAllCommandHelps()); }
+std::string Help() {
+    return AlsoLogged(ConsoleCommands::Instance().GetAllCommandHelps());
+}
 
-std::string HelpFor(Word command) { return AlsoLogged(ConsoleCommands::Instance().GetCommandHelp(command)); }
+std::string HelpFor(Word command) {
+    return AlsoLogged(ConsoleCommands::Instance().GetCommandHelp(command));
+}
 
-std::string CheckQuality() { return QualitySettings::Instance().Describe(); }
+std::string CheckQuality() {
+    return QualitySettings::Instance().Describe();
+}
 
 std::string Quality(int value) {
     QualitySettings::Instance().SetQualityLevel(value);
@@ -55,20 +61,32 @@ std::string PauseGame(int pause) {
     return pause > 0 ? "Pausing game" : "Continuing game";
 }
 
-void UnlockAchievement(Word id) { AchievementHelper::Instance().GMUnlockAchievement(id); }
+void UnlockAchievement(Word id) {
+    AchievementHelper::Instance().GMUnlockAchievement(id);
+}
 
-void RaiseProperty(Word id, int value) { AchievementHelper::Instance().GMIncreaseAchievementProperty(id, value); }
+void RaiseProperty(Word id, int value) {
+    AchievementHelper::Instance().GMIncreaseAchievementProperty(id, value);
+}
 
-void AddDiamonds(int diamonds) { ProfileHelper::Instance().AddDiamonds(diamonds); }
+void AddDiamonds(int diamonds) {
+    ProfileHelper::Instance().AddDiamonds(diamonds);
+}
 
-void AddExp(int exp) { ProfileHelper::Instance().AddExpForUser(exp, GameManager::Instance().configUserLevel); }
+void AddExp(int exp) {
+    ProfileHelper::Instance().AddExpForUser(exp, GameManager::Instance().configUserLevel);
+}
 
 template <int ABTestManager::*Option, int Highest>
-void SetOption(int type) { ABTestManager::Instance().*Option = std::clamp(type, 0, Highest); }
+void SetOption(int type) {
+    ABTestManager::Instance().*Option = std::clamp(type, 0, Highest);
+}
 
 // Covers and the backend
 
-std::string Base64Encode(const Bytes& bytes) { return Encryption::ToBase64(std::string(bytes.begin(), bytes.end())); }
+std::string Base64Encode(const Bytes& bytes) {
+    return Encryption::ToBase64(std::string(bytes.begin(), bytes.end()));
+}
 
 std::string Base64Decode(Word text) {
     const std::optional<std::string> bytes = Encryption::FromBase64(text);
@@ -79,14 +97,22 @@ std::string Base64Decode(Word text) {
 /// Logs the call, and gives the callback that logs its reply.
 auto Logged(std::string_view call, std::string finish) {
     Log::Error("{}", call);
-    return [finish = std::move(finish)](const auto& reply) { Log::Error("{}{}", finish, ToJson(reply).Dump()); };
+    return
+        [finish = std::move(finish)](const auto& reply) { Log::Error("{}{}", finish, ToJson(reply).Dump()); };
 }
 
-UploadUserContentManager& Covers() { return UploadUserContentManager::Instance(); }
+UploadUserContentManager& Covers() {
+    return UploadUserContentManager::Instance();
+}
 
 void UploadUserContent(const Bytes& mid) {
-    const EachCoverData cover{.user_id = "userId_901283", .user_name = "userName_Tov", .country_code = "VN",
-                              .song = "Test Song1", .artist = "Tovrenix", .data = Base64Encode(mid), .max_bpm = 128,
+    const EachCoverData cover{.user_id = "userId_901283",
+                              .user_name = "userName_Tov",
+                              .country_code = "VN",
+                              .song = "Test Song1",
+                              .artist = "Tovrenix",
+                              .data = Base64Encode(mid),
+                              .max_bpm = 128,
                               .tick_per_tile = 50};
     Covers().UploadUserContent(cover, Logged("GM UploadUserContent", "UploadUserContent finish: "));
 }
@@ -99,21 +125,31 @@ void UploadMidiTest() {
     UploadUserContent(Bytes(file->begin(), file->end()));
 }
 
-void GetCoverData(Word songId) { Covers().GetCoverData(songId, Logged("GM GetCoverData", "GetCoverData finish: ")); }
+void GetCoverData(Word songId) {
+    Covers().GetCoverData(songId, Logged("GM GetCoverData", "GetCoverData finish: "));
+}
 
 void GetListCoverDataByName(Word name) {
-    Covers().GetListCoverDataByName(name, Logged("GM GetListCoverDataByName", "GetListCoverDataByName finish: "));
+    Covers().GetListCoverDataByName(name,
+                                    Logged("GM GetListCoverDataByName", "GetListCoverDataByName finish: "));
 }
 
 void GetListCoverDataByRanking() {
-    Covers().GetListCoverDataByRanking(Logged("GetListCoverDataByRanking", "GetListCoverDataByRanking finish: "));
+    Covers().GetListCoverDataByRanking(
+        Logged("GetListCoverDataByRanking", "GetListCoverDataByRanking finish: "));
 }
 
-void UserCoverLike(Word songId) { Covers().RatingCover(songId, 1, 0, 0, Logged("UserCoverLike", "UserCoverLike finish: ")); }
+void UserCoverLike(Word songId) {
+    Covers().RatingCover(songId, 1, 0, 0, Logged("UserCoverLike", "UserCoverLike finish: "));
+}
 
-void UserCoverUnLike(Word songId) { Covers().RatingCover(songId, 0, 1, 0, Logged("UserCoverUnLike", "UserCoverUnLike finish: ")); }
+void UserCoverUnLike(Word songId) {
+    Covers().RatingCover(songId, 0, 1, 0, Logged("UserCoverUnLike", "UserCoverUnLike finish: "));
+}
 
-void UserCoverReport(Word songId) { Covers().RatingCover(songId, 0, 0, 1, Logged("UserCoverReport", "UserCoverReport finish:")); }
+void UserCoverReport(Word songId) {
+    Covers().RatingCover(songId, 0, 0, 1, Logged("UserCoverReport", "UserCoverReport finish:"));
+}
 
 void TestParse() {
     Log::Error("TestParse");
@@ -133,7 +169,10 @@ Framework::CommandProvider Provider() {
     std::vector<CmdMethodInfo> commands{
         CmdMethodInfo("Help", Help, {}, "Display all available command").ClassLevel(),
         CmdMethodInfo("Help", HelpFor, {"command"}, "Display a specific command").ClassLevel(),
-        {"Quality", Quality, {"value"}, "Change current quality settings.",
+        {"Quality",
+         Quality,
+         {"value"},
+         "Change current quality settings.",
          "Params> 0: Fastest, 1: Fast, 2: Simple, 3: Good, 4: Beautiful, 5: Fantastic."},
         {"CheckQuality", CheckQuality, {}, "Get current quality settings."},
         {"Auto", Auto, {"value"}},

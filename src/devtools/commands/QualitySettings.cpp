@@ -15,8 +15,9 @@ struct QualityLevel {
     int maxWidth;
 };
 
-constexpr QualityLevel Levels[] = {{"Fastest", 270}, {"Fast", 360}, {"Simple", 540},
-                                   {"Good", CheckScreenAPI::HD_WIDTH}, {"Beautiful", 1080}, {"Fantastic", 1440}};
+constexpr QualityLevel Levels[] = {{"Fastest", 270},    {"Fast", 360},
+                                   {"Simple", 540},     {"Good", CheckScreenAPI::HD_WIDTH},
+                                   {"Beautiful", 1080}, {"Fantastic", 1440}};
 
 }  // namespace
 

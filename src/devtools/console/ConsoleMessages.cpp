@@ -28,7 +28,8 @@ Color ConsoleMessage::DisplayColor() const {
 std::string ConsoleMessage::ToMarkup() const {
     std::string tag = Looks[static_cast<int>(messageType)].tag;
     if (const auto& own = customColor)
-        tag = fmt::format("customColor(RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}))", own->r, own->g, own->b, own->a);
+        tag =
+            fmt::format("customColor(RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}))", own->r, own->g, own->b, own->a);
     return tag.empty() ? ">> " + message : fmt::format(">> [{0}]{1}[/{0}]", tag, message);
 }
 

@@ -32,15 +32,19 @@ MessageTypes TypeOf(Framework::LogType level) {
 ConsoleWindow::ConsoleWindow() : SingletonMono(DevToolsDepth::Console) {
     LogMessage("Welcome to Debug Console.", ConsoleMessages::DEFAULT, MessageTypes::System);
     Framework::LogDispatcher::Instance().Console().onLine.Connect(
-        *this, [this](const Framework::LogEntry& line) { LogMessage(line.ToText(), line.sender, TypeOf(line.type)); });
+        *this, [this](const Framework::LogEntry& line) {
+            LogMessage(line.ToText(), line.sender, TypeOf(line.type));
+        });
 }
 
-void ConsoleWindow::LogMessage(std::string text, std::string_view group, MessageTypes messageType, std::optional<Color> displayColor) {
+void ConsoleWindow::LogMessage(std::string text, std::string_view group, MessageTypes messageType,
+                               std::optional<Color> displayColor) {
     messages.Add(group, {Strings::MakeValidUtf8(text), messageType, displayColor});
     scrollToEnd = true;
 }
 
-void ConsoleWindow::RegisterWatchVar(const std::string& name, const Owner& owner, std::function<std::string()> getValue) {
+void ConsoleWindow::RegisterWatchVar(const std::string& name, const Owner& owner,
+                                     std::function<std::string()> getValue) {
     watchVarTable[name] = {owner.GetLifetime(), std::move(getValue)};
 }
 
@@ -58,7 +62,8 @@ void ConsoleWindow::Show(ShowMode mode) {
     }
     // x is the top, y the height.
     const Vec2 from{top, height};
-    const Vec2 to = mode == ShowMode::Hide ? Vec2{-height, height} : Vec2{0, mode == ShowMode::Full ? halfScreen : CompactHeight};
+    const Vec2 to = mode == ShowMode::Hide ? Vec2{-height, height}
+                                           : Vec2{0, mode == ShowMode::Full ? halfScreen : CompactHeight};
     sliding = Animate((to - from).Length() / SlideSpeed, [this, from, to](float t) {
         top = Lerp(from.x, to.x, OutExpo(t));
         height = Lerp(from.y, to.y, OutExpo(t));

@@ -27,7 +27,8 @@ void ConsoleWindow::OnGUI() {
     const float chooserHeight = chooserRows * (GroupHeight + style.ItemSpacing.y);
     const float shownHeight = std::max(height, CompactHeight + chooserHeight);
 
-    Gui::BeginWindow("Console", {{0, top}, {Screen().x, shownHeight}}, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    Gui::BeginWindow("Console", {{0, top}, {Screen().x, shownHeight}},
+                     ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBringToFrontOnFocus);
     const float room = shownHeight - CompactHeight - chooserHeight;
     if (room > SmallestPage) DescribePage(room - style.ItemSpacing.y);
     ImGui::SetCursorPosY(room + style.WindowPadding.y);
@@ -46,7 +47,8 @@ void ConsoleWindow::DescribePage(float pageHeight) {
         DescribeWatchedVariables();
     } else if (!messages.Groups().empty()) {
         for (const ConsoleMessage& line : messages.Groups()[currentGroupIdx].messages)
-            contentMode == Cmd ? Gui::WrappedText("> " + line.message, line.DisplayColor()) : Gui::WrappedText(line.ToMarkup());
+            contentMode == Cmd ? Gui::WrappedText("> " + line.message, line.DisplayColor())
+                               : Gui::WrappedText(line.ToMarkup());
         if (std::exchange(scrollToEnd, false)) ImGui::SetScrollHereY(1);
     }
     ImGui::EndChild();
@@ -69,7 +71,9 @@ void ConsoleWindow::DescribeGroupChooser() {
     for (std::size_t i = 0; i < messages.Groups().size(); ++i) {
         if (i % GroupsPerRow > 0) ImGui::SameLine();
         ImGui::PushID(static_cast<int>(i));
-        ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(i == currentGroupIdx ? ImGuiCol_Button : ImGuiCol_FrameBg));
+        ImGui::PushStyleColor(
+            ImGuiCol_Button,
+            ImGui::GetStyleColorVec4(i == currentGroupIdx ? ImGuiCol_Button : ImGuiCol_FrameBg));
         if (Button(messages.Groups()[i].name.c_str(), {width, GroupHeight}) && i != currentGroupIdx) {
             currentGroupIdx = i;
             showGroupSelection = false;
@@ -95,7 +99,9 @@ void ConsoleWindow::DescribeCommandRow() {
 float ConsoleWindow::DescribeOptions() {
     // It stands on its button, or hangs under it where the console is too short for that.
     const float above = height - CompactHeight - OptionsSize.y;
-    const Rect rect{{Screen().x - ImGui::GetStyle().WindowPadding.x - OptionsSize.x, top + (above >= 0 ? above : height)}, OptionsSize};
+    const Rect rect{
+        {Screen().x - ImGui::GetStyle().WindowPadding.x - OptionsSize.x, top + (above >= 0 ? above : height)},
+        OptionsSize};
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::GetStyleColorVec4(ImGuiCol_TitleBg));
     Gui::BeginWindow("Options", rect);
     ImGui::Dummy({0, 4});
@@ -113,7 +119,8 @@ float ConsoleWindow::DescribeOptions() {
 
 void ConsoleWindow::Resize() {
     const float pointer = ImGui::GetMousePos().y;
-    const bool onNoControl = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) && !ImGui::IsAnyItemHovered() && !ImGui::IsAnyItemActive();
+    const bool onNoControl = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+                             !ImGui::IsAnyItemHovered() && !ImGui::IsAnyItemActive();
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && onNoControl) resizeGrip = height - pointer;
     if (!ImGui::IsMouseDown(ImGuiMouseButton_Left) || sliding.IsAlive()) resizeGrip.reset();
     if (resizeGrip) height = std::clamp(pointer + *resizeGrip, CompactHeight, Screen().y);

@@ -22,7 +22,8 @@ void CommandField::SetValue(const std::string& text) {
 
 void CommandField::Describe(float width) {
     ImGui::SetNextItemWidth(width);
-    ImGui::InputText("##input_field", buffer.data(), buffer.size(), ImGuiInputTextFlags_CallbackAlways, ApplyReplacement, &replacement);
+    ImGui::InputText("##input_field", buffer.data(), buffer.size(), ImGuiInputTextFlags_CallbackAlways,
+                     ApplyReplacement, &replacement);
     replacement.reset();
     focused = ImGui::IsItemActive();
 }

@@ -41,14 +41,19 @@ void ApplySkin(ImGuiStyle& style) {
     style.ScrollbarSize = 18;
     style.AntiAliasedLinesUseTex = false;
 
-    const std::pair<ImGuiCol, Color> colors[] = {
-        {ImGuiCol_WindowBg, Theme::Ink},        {ImGuiCol_TitleBg, Theme::Deep},
-        {ImGuiCol_TitleBgActive, Theme::Deep},  {ImGuiCol_FrameBg, Theme::Glass},
-        {ImGuiCol_FrameBgHovered, Theme::BrightGlass}, {ImGuiCol_FrameBgActive, Theme::BrightGlass},
-        {ImGuiCol_Button, Theme::Violet},       {ImGuiCol_ButtonHovered, Theme::Violet},
-        {ImGuiCol_ButtonActive, Theme::Rose},   {ImGuiCol_CheckMark, Theme::Aqua},
-        {ImGuiCol_SliderGrab, Theme::Aqua},     {ImGuiCol_ScrollbarBg, Theme::Clear},
-        {ImGuiCol_ScrollbarGrab, Theme::BrightGlass}};
+    const std::pair<ImGuiCol, Color> colors[] = {{ImGuiCol_WindowBg, Theme::Ink},
+                                                 {ImGuiCol_TitleBg, Theme::Deep},
+                                                 {ImGuiCol_TitleBgActive, Theme::Deep},
+                                                 {ImGuiCol_FrameBg, Theme::Glass},
+                                                 {ImGuiCol_FrameBgHovered, Theme::BrightGlass},
+                                                 {ImGuiCol_FrameBgActive, Theme::BrightGlass},
+                                                 {ImGuiCol_Button, Theme::Violet},
+                                                 {ImGuiCol_ButtonHovered, Theme::Violet},
+                                                 {ImGuiCol_ButtonActive, Theme::Rose},
+                                                 {ImGuiCol_CheckMark, Theme::Aqua},
+                                                 {ImGuiCol_SliderGrab, Theme::Aqua},
+                                                 {ImGuiCol_ScrollbarBg, Theme::Clear},
+                                                 {ImGuiCol_ScrollbarGrab, Theme::BrightGlass}};
     for (const auto& [part, color] : colors) style.Colors[part] = Gui::ToImGui(color);
 }
 

@@ -17,7 +17,8 @@ Vec2 ToUnits(ImVec2 pixels) {
 void AddTriangles(DrawList& list, const ImDrawList& source, const ImDrawCmd& command) {
     int next = list.BeginShape(static_cast<const Image*>(command.TextureId));
     for (unsigned i = 0; i < command.ElemCount; ++i) {
-        const ImDrawVert& vertex = source.VtxBuffer[command.VtxOffset + source.IdxBuffer[command.IdxOffset + i]];
+        const ImDrawVert& vertex =
+            source.VtxBuffer[command.VtxOffset + source.IdxBuffer[command.IdxOffset + i]];
         const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
         list.AddVertex(ToUnits(vertex.pos), {color.x, color.y, color.z, color.w}, {vertex.uv.x, vertex.uv.y});
     }

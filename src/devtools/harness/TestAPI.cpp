@@ -33,7 +33,8 @@ void TestAPI::OnEnable() {
 
 void TestAPI::OnStart() {
     LoadCommand();
-    App().onLog.Connect(*this, [this](const LogLine& line) { output.push_back(Strings::MakeValidUtf8(line.text)); });
+    App().onLog.Connect(*this,
+                        [this](const LogLine& line) { output.push_back(Strings::MakeValidUtf8(line.text)); });
     App().display.targetFrameRate = FrameRate;
     MessageBus::Instance().Initialize();
 }

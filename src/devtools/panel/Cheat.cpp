@@ -17,7 +17,9 @@ constexpr float Height = Theme::Margin;
 
 }  // namespace
 
-Cheat::Cheat() : Camera(DevToolsDepth::Cheat), buttons(AddInactive<Grid>(Place::BottomBand(Height), ButtonCount, Height)) {
+Cheat::Cheat()
+    : Camera(DevToolsDepth::Cheat),
+      buttons(AddInactive<Grid>(Place::BottomBand(Height), ButtonCount, Height)) {
     for (int i = 0; i < ButtonCount; ++i) {
         auto& button = buttons.Add<Button>({}, "cheat" + std::to_string(i));
         button.autoPlayNextNote = false;
@@ -27,7 +29,8 @@ Cheat::Cheat() : Camera(DevToolsDepth::Cheat), buttons(AddInactive<Grid>(Place::
 
 void Cheat::OnUpdate() {
     const SceneManager& router = SceneManager::Instance();
-    buttons.SetActive(router.CurrentScene == Scenes::HomeUI && router.currentGroupHomeUI == GroupHomeSceneType::SettingUI);
+    buttons.SetActive(router.CurrentScene == Scenes::HomeUI &&
+                      router.currentGroupHomeUI == GroupHomeSceneType::SettingUI);
     if (!buttons.IsActiveSelf()) step = 0;
 }
 

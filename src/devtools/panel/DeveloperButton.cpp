@@ -11,7 +11,8 @@ DeveloperButton::DeveloperButton() : Camera(DevToolsDepth::Button) {
     name = "gmCommand";
     constexpr Vec2 Key{96, 96};
     // Below the open console, which covers the upper half of the screen.
-    auto& pill = Add<Panel>(Place::Right({Key.x + 24, 3 * Key.y + 48}, {12, 220}), Theme::Ink.WithAlpha(0.85f), Panel::Round);
+    auto& pill = Add<Panel>(Place::Right({Key.x + 24, 3 * Key.y + 48}, {12, 220}),
+                            Theme::Ink.WithAlpha(0.85f), Panel::Round);
     pill.outline = Theme::BrightGlass;
     pill.outlineWidth = 3;
 
@@ -20,10 +21,12 @@ DeveloperButton::DeveloperButton() : Camera(DevToolsDepth::Button) {
     gm.Add<Label>(Place::BottomBand(34, 10), "×3", Theme::Body.With(&TextStyle::size, 24.f));
     gm.onClick.Connect(*this, [] { GMTool::Instance().ProcessGM(); });
 
-    pill.Add<IconButton>(Place::Centre(Key), "console", "code", Theme::Violet)
-        .onClick.Connect(*this, [] { ConsoleWindow::Instance().ToogleShow(false); });
-    pill.Add<IconButton>(Place::Bottom(Key, {0, 12}), "compact", "short_text")
-        .onClick.Connect(*this, [] { ConsoleWindow::Instance().ToogleShow(true); });
+    pill.Add<IconButton>(Place::Centre(Key), "console", "code", Theme::Violet).onClick.Connect(*this, [] {
+        ConsoleWindow::Instance().ToogleShow(false);
+    });
+    pill.Add<IconButton>(Place::Bottom(Key, {0, 12}), "compact", "short_text").onClick.Connect(*this, [] {
+        ConsoleWindow::Instance().ToogleShow(true);
+    });
 }
 
 void DeveloperButton::OnDisable() {

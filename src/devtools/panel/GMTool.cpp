@@ -24,13 +24,16 @@ GMTool::GMTool() : SingletonMono(DevToolsDepth::Panel) {
     ui.clear.onClick.Connect(*this, [this] { listLog.clear(); });
     ui.showFull.onChange.Connect(*this, [this](bool) { UpdateLog(); });
     for (std::size_t i = 0; i < ui.filters.size(); ++i)
-        ui.filters[i]->onClick.Connect(*this, [this, i] { OnLogFilterChange(static_cast<LogInfoFilter>(i)); });
+        ui.filters[i]->onClick.Connect(*this,
+                                       [this, i] { OnLogFilterChange(static_cast<LogInfoFilter>(i)); });
     ui.run.onClick.Connect(this, &GMTool::Command);
     ui.inputField.onSubmit.Connect(*this, [this](const std::string&) { Command(); });
 
-    const std::pair<Button&, const char*> quickButtons[] = {{ui.addExp, "exp 1000"}, {ui.addDiamonds, "gem 1000"}, {ui.autoplay, "auto"}};
+    const std::pair<Button&, const char*> quickButtons[] = {
+        {ui.addExp, "exp 1000"}, {ui.addDiamonds, "gem 1000"}, {ui.autoplay, "auto"}};
     for (const auto& quick : quickButtons)
-        quick.first.onClick.Connect(*this, [line = quick.second] { ConsoleCommands::Instance().ExecuteCommand(line); });
+        quick.first.onClick.Connect(
+            *this, [line = quick.second] { ConsoleCommands::Instance().ExecuteCommand(line); });
 }
 
 void GMTool::ProcessGM() {
@@ -64,7 +67,8 @@ void GMTool::Command() {
 
 void GMTool::OnLogFilterChange(LogInfoFilter value) {
     logInfo = value;
-    for (std::size_t i = 0; i < ui.filters.size(); ++i) ui.filters[i]->SetSelected(i == static_cast<std::size_t>(value));
+    for (std::size_t i = 0; i < ui.filters.size(); ++i)
+        ui.filters[i]->SetSelected(i == static_cast<std::size_t>(value));
     UpdateLog();
 }
 

@@ -39,7 +39,8 @@ std::string RowText(const LogLine& line, bool withTrace) {
 std::vector<std::string> LogRows(const std::vector<LogLine>& listLog, LogInfoFilter filter, bool withTrace) {
     std::vector<std::string> rows;
     for (auto line = listLog.rbegin(); line != listLog.rend() && rows.size() <= limitLog; ++line)
-        if (filter == LogInfoFilter::VERBOSE || filter == LevelOf(*line).filter) rows.push_back(RowText(*line, withTrace));
+        if (filter == LogInfoFilter::VERBOSE || filter == LevelOf(*line).filter)
+            rows.push_back(RowText(*line, withTrace));
     return rows;
 }
 

@@ -18,7 +18,8 @@ using Words = std::span<const std::string>;
 std::string SetGameSpeed(Words words) {
     if (words.size() != 1) return "Wrong command format, ONE float argument is expected in this command";
     float speed = 0;
-    if (!Framework::ConsoleTypeConversion::Convert({.text = words[0]}, speed)) return "Wrong float format, some example: 0.01, 0.005, 1.5, 2.8";
+    if (!Framework::ConsoleTypeConversion::Convert({.text = words[0]}, speed))
+        return "Wrong float format, some example: 0.01, 0.005, 1.5, 2.8";
     Gameplay::GMSetGameSpeed(speed);
     return "Setting game speed to " + words[0];
 }

@@ -41,7 +41,7 @@ DiamondIAPItem::DiamondIAPItem(const DiamondPack& pack)
       lblDouble(AddDoubleBadge(*this)),
       buyButton(Add<PillButton>(Place::Right({250, Theme::SmallButtonHeight}, {28, 0}), pack.name,
                                 ButtonKind(pack), pack.listPrice)) {
-    Add<Label>(Place::Inset(270, 134, 290, 20), Text::Key(std::string("shop_") + pack.name),
+    Add<Label>(Place::Inset(270, 134, 330, 20), Text::Key(std::string("shop_") + pack.name),
                Theme::Caption.Left().Top().Wrapped());
     buyButton.onClick.Connect(this, &DiamondIAPItem::BuyDiamond);
 }

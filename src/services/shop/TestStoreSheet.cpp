@@ -9,16 +9,23 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-constexpr float SheetHeight = 1060;
 /// The sheet runs on below the screen, which hides its lower corners.
 constexpr float Overhang = 80;
+/// High enough on any screen to cover the loading overlay's spinner in its middle.
+constexpr Place SheetPlace{.anchor = {.5f, 1},
+                           .pivot = {.5f, 1},
+                           .position = {0, Overhang},
+                           .size = {Theme::ScreenWidth, 180 + Overhang},
+                           .stretch = {0, .5f}};
+constexpr Vec2 Rise{0, 500};
+constexpr float ButtonsHeight = Theme::ButtonHeight + Theme::Gap + Theme::SmallButtonHeight;
+constexpr float NoticeHeight = 230;
 
 }  // namespace
 
 TestStoreSheet::TestStoreSheet(const DiamondPack& pack, const std::string& price)
     : Camera(SSSceneLayers::AboveLoadingDepth),
-      sheet(Add<Panel>(Place::Bottom({Theme::ScreenWidth, SheetHeight + Overhang}, {0, -Overhang}),
-                       Fill(Theme::Deep, Theme::Ink), 64)) {
+      sheet(Add<Panel>(SheetPlace, Fill(Theme::Deep, Theme::Ink), 64)) {
     using Kind = PillButton::Kind;
     name = "TestStore";
     touchable = true;
@@ -28,13 +35,14 @@ TestStoreSheet::TestStoreSheet(const DiamondPack& pack, const std::string& price
     body.Add<Icon>(Place::TopLeft({80, 80}, {8, 10}), "store", Theme::Mint);
     body.Add<Label>(Place::TopLeft({840, 100}, {112, 0}), Text::Key("store_title"), Theme::Title.Left());
 
-    auto& item = body.Add<Card>(Place::TopBand(290, 136));
+    auto& item =
+        body.Add<Card>(Place::Inset(0, 136, 0, ButtonsHeight + NoticeHeight)).Add(Place::MiddleBand(290));
     item.Add<Sprite>(Place::Left({250, 250}, {30, 0}), pack.art);
     item.Add<Label>(Place::Inset(320, 56, 36, 164), Text::Key(std::string("shop_") + pack.name),
                     Theme::Heading.Left());
     item.Add<Label>(Place::Inset(320, 134, 36, 60), price, Theme::Title.Left().Colored(Theme::Aqua).Plain());
 
-    auto& notice = body.Add(Place::TopBand(190, 450));
+    auto& notice = body.Add(Place::BottomBand(NoticeHeight, ButtonsHeight));
     notice.Add<Icon>(Place::Left({64, 64}, {16, 0}), "info_outline", Theme::Muted);
     notice.Add<Label>(Place::Inset(112, 0, 0, 0), Text::Key("store_stand_in"),
                       Theme::Body.Colored(Theme::Muted).Left().Wrapped());
@@ -49,7 +57,7 @@ TestStoreSheet::TestStoreSheet(const DiamondPack& pack, const std::string& price
 
 void TestStoreSheet::OnEnable() {
     App().input.GrabBack(*this, [this] { Answer(false); });
-    Motion::SlideIn(sheet, 0, {0, SheetHeight / 2});
+    Motion::SlideIn(sheet, 0, Rise);
 }
 
 void TestStoreSheet::Answer(bool buy) {

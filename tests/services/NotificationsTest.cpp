@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Utils.h"
+#include "core/data/GameManager.h"
 #include "core/files/FileSystem.h"
 #include "engine/base/Files.h"
 #include "platform/PlayerPrefs.h"
@@ -57,7 +58,8 @@ TEST(ComebackMessages, AlternateByTestGroupAndAreDueAtSixInTheEvening) {
 
 TEST_F(Notifications, TheFirstPauseSchedulesTheWeekAndComingBackCancelsIt) {
     game.LaunchAndStayOnSplash();
-    ProfileHelper::Instance().UserData()->level = 30;
+    // The catalogue gives every song a price when it starts.
+    GameManager::Instance().StoreData().listNormalSongs.front()->pricePrimary = 0;
     game.Use().SetPaused(true);
     ASSERT_THAT(ScheduledIds(), ElementsAre(101, 302, 103, 304, 105, 306));
     const Json last = Schedule()[5];

@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fluidsynth.h>
@@ -35,6 +36,7 @@ struct Instrument {
 constexpr int DrumBank = 128;
 constexpr int Velocity = 88;
 constexpr double BeginningSeconds = 0.25;
+constexpr double TuningSeconds = 0.5;
 constexpr float HighestPeak = 0.6f;
 
 std::vector<int> Keys(int first, int last) {
@@ -75,8 +77,9 @@ public:
     }
 
     /// Of one microphone: the sum of both would cancel some partials.
-    Recording Record(int key, double seconds) {
+    Recording Record(int key, double seconds, float cents = 0) {
         Recording left(static_cast<std::size_t>(seconds * rate)), right(left.size());
+        fluid_synth_set_gen(synth.get(), 0, GEN_FINETUNE, cents);
         fluid_synth_noteon(synth.get(), 0, key, Velocity);
         Write(left, right);
         fluid_synth_all_sounds_off(synth.get(), 0);
@@ -98,6 +101,28 @@ private:
 
 float Peak(const Recording& sound) {
     return std::abs(std::ranges::max(sound, {}, [](float value) { return std::abs(value); }));
+}
+
+/// Goertzel's filter under a parabolic window.
+double PowerAt(const Recording& sound, double hertz, int rate) {
+    const double factor = 2 * std::cos(2 * std::numbers::pi * hertz / rate);
+    double last = 0, beforeLast = 0;
+    for (std::size_t i = 0; i < sound.size(); ++i)
+        beforeLast =
+            std::exchange(last, sound[i] * double(i * (sound.size() - i)) + factor * last - beforeLast);
+    return last * last + beforeLast * beforeLast - factor * last * beforeLast;
+}
+
+/// The recorded instruments are up to 40 cents off, and songs play them together.
+float CentsOffPitch(const Recording& sound, int key, int rate) {
+    // The lowest strings have next to no fundamental, so their fourth partial tells.
+    const int partial = key < 36 ? key + 24 : key;
+    const auto power = [&](int cents) {
+        return PowerAt(sound, 440 * std::exp2((partial - 69 + cents / 100.0) / 12), rate);
+    };
+    std::pair<double, int> strongest;
+    for (int cents = -60; cents <= 60; cents += 2) strongest = std::max(strongest, {power(cents), cents});
+    return float(strongest.second);
 }
 
 /// Cuts the silence at both ends, so that a sound starts on its first frame.
@@ -124,9 +149,11 @@ void SetLevel(Recording& sound, float level, int rate) {
 }
 
 Recording MakeSample(Studio& studio, const Instrument& instrument, int key, int rate) {
+    const bool pitched = instrument.bank != DrumBank;
+    const float retuning = pitched ? -CentsOffPitch(studio.Record(key, TuningSeconds), key, rate) : 0;
     // High strings die sooner, and the ear takes them for louder.
-    const double octavesUp = instrument.bank == DrumBank ? 0 : std::max(key - 67, 0) / 12.0;
-    Recording sound = studio.Record(key, instrument.ringTime * std::pow(0.8, octavesUp));
+    const double octavesUp = pitched ? std::max(key - 67, 0) / 12.0 : 0;
+    Recording sound = studio.Record(key, instrument.ringTime * std::pow(0.8, octavesUp), retuning);
     if (Peak(sound) < 1e-4f)
         throw std::runtime_error("no sound for id " + std::to_string(instrument.firstId + key));
     Trim(sound);

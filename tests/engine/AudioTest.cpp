@@ -59,12 +59,11 @@ TEST(SampleBanks, HoldEveryIdInTuneAndAtAnEvenLevel) {
                 SCOPED_TRACE(fmt::format("id {} at {} Hz", id, rate));
                 // The lowest strings have next to no fundamental, so their fourth partial tells.
                 const int note = id % 1000, partial = note < 36 ? note + 24 : note;
-                const Sound sound = hear(id, 0.25);
-                // A piano is tuned wide: its top octave lies well above equal temperament.
-                EXPECT_LE(std::abs(CentsOffPitch(sound, rate, partial)), note > 96 || note < 28 ? 45 : 20);
-                EXPECT_GT(StrengthAt(sound, rate, partial + CentsOffPitch(sound, rate, partial) / 100),
-                          0.004);
-                EXPECT_NEAR(RmsOf(sound), 0.09, 0.05);
+                const Sound sound = hear(id, 0.5);
+                EXPECT_LE(std::abs(CentsOffPitch(sound, rate, partial)), 5);
+                EXPECT_GT(StrengthAt(sound, rate, partial),
+                          std::max(0.002, 2 * StrengthAt(sound, rate, note - 12)));
+                EXPECT_NEAR(RmsOf(std::span(sound).first(rate / 4)), 0.09, 0.05);
                 EXPECT_LT(FirstSound(sound), 4u);
             }
         for (const int drum :

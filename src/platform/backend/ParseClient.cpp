@@ -7,6 +7,7 @@
 #include "platform/SecretFile.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/Network.h"
+#include "engine/base/Log.h"
 
 namespace Tovrenix {
 namespace {
@@ -120,8 +121,9 @@ void ParseClient::Send(std::string method, const std::string& path, const Json& 
 
     HttpClient::Instance().Send(
         std::move(request),
-        Guard([this, session, onReply = std::move(onReply)](const HttpResponse& response) {
+        Guard([this, path, session, onReply = std::move(onReply)](const HttpResponse& response) {
             const ParseReply reply = ReplyOf(response);
+ if (reply.IsFaulted() && !serverUrl.empty()) Log::Warning("Backend call failed: {}: {}", path.substr(0, path.find('?')), reply.error);
             // The server refuses every call that carries a lapsed session, even those open to guests.
             if (reply.value["code"].AsInt() == InvalidSessionCode && user && user->sessionToken == session)
                 SetUser(std::nullopt);

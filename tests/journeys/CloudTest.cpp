@@ -37,7 +37,8 @@ protected:
         return answer;
     }
     ParseReply Call(const char* function, const Json& parameters) {
-        return Ask([&](ParseClient& client, auto onReply) { client.CallFunction(function, parameters, onReply); });
+        return Ask(
+            [&](ParseClient& client, auto onReply) { client.CallFunction(function, parameters, onReply); });
     }
 
     LocalServer server{{"backend"}};
@@ -124,7 +125,10 @@ TEST_F(CloudJourney, APlayerClimbsPastAFriendAndSharesTheResult) {
 
     game.Press("ResultUI/leaderboard");
     game.Settle();
-    EXPECT_EQ(SongLeaderboardManager::Instance().FriendLeaderboards.GetLeaderboard("twinkle_pt")->RecordBelowMe()->userName,
+    EXPECT_EQ(SongLeaderboardManager::Instance()
+                  .FriendLeaderboards.GetLeaderboard("twinkle_pt")
+                  ->RecordBelowMe()
+                  ->userName,
               "Ben Baritone");
     game.Shoot("SongLeaderboardPopup-friends");
     game.Press("world");
@@ -167,7 +171,12 @@ TEST_F(CloudJourney, TheBackendTakesFeedbackAndKeepsPlayersApart) {
 
     game.LogIn("Ben Baritone");
     game.Back();
-    Json record = Json::Object({{"userId", "1001"}, {"userName", "x"}, {"songId", "Canon"}, {"crowns", 0}, {"stars", 0}, {"score", 1}});
+    Json record = Json::Object({{"userId", "1001"},
+                                {"userName", "x"},
+                                {"songId", "Canon"},
+                                {"crowns", 0},
+                                {"stars", 0},
+                                {"score", 1}});
     EXPECT_TRUE(Call("GetPlayerDataV1", ada).IsFaulted());
     EXPECT_TRUE(Call("UpdatePlayerData", Json::Object({{"jsonData", record.Dump()}})).IsFaulted());
     EXPECT_TRUE(Call("UpdateSongRecord", record).IsFaulted());
@@ -185,21 +194,25 @@ TEST_F(CloudJourney, TheBackendTakesFeedbackAndKeepsPlayersApart) {
     EXPECT_FALSE(game.Logged("Backend call failed: classes/"));
 
     const auto find = [&](const char* className, const char* field, const char* value) {
-        return Ask([&](ParseClient& client, auto onReply) { client.FindFirst(className, field, value, onReply); });
+        return Ask(
+            [&](ParseClient& client, auto onReply) { client.FindFirst(className, field, value, onReply); });
     };
     for (const char* closed : {"UserFeedback", "SongRequest", "RatingFeedbacks", "Player"})
         EXPECT_EQ(find(closed, "objectId", "any").error, "Permission denied") << closed;
 
     ParseClient::Instance().CreateObject("SURVEY", Json::Object({{"dataName", "Yes"}, {"counters", 1}}));
     game.Settle();
-    ParseClient::Instance().UpdateObject("SURVEY", find("SURVEY", "dataName", "Yes").value["objectId"].AsString(),
+    ParseClient::Instance().UpdateObject("SURVEY",
+                                         find("SURVEY", "dataName", "Yes").value["objectId"].AsString(),
                                          Json::Object({{"counters", ParseClient::Increment(1)}}));
     game.Settle();
     EXPECT_EQ(find("SURVEY", "dataName", "Yes").value["counters"].AsInt(), 2);
 
     // The same server offers every data file.
     Files::MakeFolders(server.state / "content");
-    server.state.Write("content/versions.json", R"({"config":900,"store":900,"achievement":900,"localization":900,"configLevel":900})");
+    server.state.Write(
+        "content/versions.json",
+        R"({"config":900,"store":900,"achievement":900,"localization":900,"configLevel":900})");
     game.NewApplication();
     game.LaunchToHome();
     EXPECT_TRUE(game.Logged("New game config data loaded, version: 900"));

@@ -89,8 +89,9 @@ TEST_F(CloudSyncing, EveryFailedLoginEndsUnlinkedAndCanBeTriedAgain) {
     game.LogIn();
     expectOfferedAgain("a refused sign-in");
 
-    const std::pair<std::string, std::string> nonsense[] = {
-        {"/parse/users", "{}"}, {"/parse/functions/GetPlayerDataV1", "<html>"}, {"/parse/functions/GetPlayerDataV1", "{}"}};
+    const std::pair<std::string, std::string> nonsense[] = {{"/parse/users", "{}"},
+                                                            {"/parse/functions/GetPlayerDataV1", "<html>"},
+                                                            {"/parse/functions/GetPlayerDataV1", "{}"}};
     for (const auto& [path, body] : nonsense) {
         backend.Serve("/parse/users", R"({"objectId":"user1","sessionToken":"s"})");
         backend.Serve(path, body);
@@ -151,7 +152,8 @@ TEST_F(CloudSyncing, AConflictCannotBeBackedOutOfAndAScreenChangeEndsTheLogin) {
 }
 
 TEST_F(CloudSyncing, ALapsedSessionIsDroppedSoThatOpenCallsWorkAgain) {
-    backend.Answer("/parse/functions/UpdatePlayerData", {R"({"code":209,"error":"Invalid session token"})", 400});
+    backend.Answer("/parse/functions/UpdatePlayerData",
+                   {R"({"code":209,"error":"Invalid session token"})", 400});
     game.LogIn();
     EXPECT_FALSE(ParseClient::Instance().CurrentUser());
 }
@@ -162,7 +164,7 @@ TEST(TestLogin, SaysHowToGetAccountsWhenThereIsNoServer) {
     game.Press("crowns");
     game.Press("Leaderboard/login");
     game.Settle();
-    EXPECT_TRUE(game.ShowsText("--online"));
+    EXPECT_TRUE(game.ShowsText("local server"));
     game.Shoot("TestLogin-no-server");
     game.Press("TestLogin/cancel");
     game.Settle();

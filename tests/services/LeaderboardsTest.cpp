@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(Leaderboards, TheOverallBoardMergesThePlayerInAndIsAskedAgainOnlyWhenStaleOrTopped) {
-    backend.Function("GetGlobalLeaderboard", R"({"rank":41,"records":[{"userId":"c","crowns":0,"stars":1,"value":99999999},
+    backend.Function("GetGlobalLeaderboard",
+                     R"({"rank":41,"records":[{"userId":"c","crowns":0,"stars":1,"value":99999999},
         null,{"userId":"a","crowns":2,"stars":0},{"userId":"b","crowns":1,"stars":9999}]})");
     SetBest(Song, 1, 3, 100);
     EXPECT_FALSE(World().RequestData());
@@ -83,7 +84,8 @@ TEST_F(Leaderboards, ABoardMadeWithoutAnAnswerIsNeverFresh) {
 }
 
 TEST_F(Leaderboards, NumbersFromOutsideNeitherOverflowNorIndexOutOfRange) {
-    game.dataFolder.Write("FriendSongLeaderboards", R"({"leaderboards":{"gone":null,"odd":{"myIndex":-5,"records":null}}})");
+    game.dataFolder.Write("FriendSongLeaderboards",
+                          R"({"leaderboards":{"gone":null,"odd":{"myIndex":-5,"records":null}}})");
     SongLeaderboardListFriend friends;
     EXPECT_FALSE(friends.GetLeaderboard("gone"));
     EXPECT_FALSE(friends.GetLeaderboard("odd")->RecordBelowMe());
@@ -114,8 +116,9 @@ TEST_F(Leaderboards, ABetterResultClimbsTheSongBoardAndIsPushedOnlyWhenLinked) {
     SongLeaderboardManager::Instance().UpdateMySongRecord(Song, 1, 3, 600);
     game.Settle();
     EXPECT_EQ(backend.Calls("UpdateSongRecord"), 1);
-    EXPECT_EQ(backend.LastParameters("UpdateSongRecord").Dump(),
-              R"({"userId":"1","userName":"Ada Allegro","songId":"twinkle_pt","crowns":1,"stars":3,"score":600})");
+    EXPECT_EQ(
+        backend.LastParameters("UpdateSongRecord").Dump(),
+        R"({"userId":"1","userName":"Ada Allegro","songId":"twinkle_pt","crowns":1,"stars":3,"score":600})");
 }
 
 TEST_F(Leaderboards, TheSongPopupShowsItsLockedLoadingAndErrorStates) {
@@ -125,7 +128,8 @@ TEST_F(Leaderboards, TheSongPopupShowsItsLockedLoadingAndErrorStates) {
     game.Shoot("SongLeaderboardPopup-locked");
 
     SetBest(Song, 0, 1, 10);
-    backend.Answer("/parse/functions/GetGlobalSongLeaderboard", {.fault = LoopbackServer::Reply::Fault::Stall});
+    backend.Answer("/parse/functions/GetGlobalSongLeaderboard",
+                   {.fault = LoopbackServer::Reply::Fault::Stall});
     game.Press("world");
     EXPECT_TRUE(game.IsShown("SongLeaderboardPopup/loading"));
     game.Shoot("SongLeaderboardPopup-loading");
@@ -149,10 +153,12 @@ TEST_F(Leaderboards, TheSongPopupShowsItsLockedLoadingAndErrorStates) {
 }
 
 TEST_F(Leaderboards, ASongThatWaitedBehindAnotherIsAskedForAfterwards) {
-    backend.Answer("/parse/functions/GetGlobalSongLeaderboard", {.fault = LoopbackServer::Reply::Fault::Stall});
+    backend.Answer("/parse/functions/GetGlobalSongLeaderboard",
+                   {.fault = LoopbackServer::Reply::Fault::Stall});
     SongWorld().RequestData("another");
     ASSERT_TRUE(game.WaitForOutside([&] { return backend.Calls("GetGlobalSongLeaderboard") == 1; }));
-    backend.Function("GetGlobalSongLeaderboard", R"({"data":{"rank":1,"records":[{"userId":"a","userName":"Rival"}]}})");
+    backend.Function("GetGlobalSongLeaderboard",
+                     R"({"data":{"rank":1,"records":[{"userId":"a","userName":"Rival"}]}})");
     SetBest(Song, 0, 1, 10);
     game.Open(Scenes::SongLeaderboardPopup, SongNumber(1));
     ASSERT_TRUE(game.WaitUntil([] { return SongWorld().RequestedSong() == Song; }, 20));

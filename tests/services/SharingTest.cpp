@@ -17,8 +17,7 @@ TEST(Sharing, EveryWayOutFreesTheShareButton) {
     auto& post = game.Canvas().Add<SocialPost>({}, icon, waiting);
 
     const std::function<void()> waysOut[] = {
-        [&] { game.Back(); },
-        [&] { game.Press("cancel"); },
+        [&] { game.Back(); }, [&] { game.Press("cancel"); },
         [&] {
             game.Press("post");
             game.Press("TestLogin/cancel");

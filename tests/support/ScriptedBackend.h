@@ -17,7 +17,8 @@ public:
     Json LastParameters(const std::string& name) const;
 
     /// What points a game at it.
-    const std::map<std::string, std::string> settings{{"PARSE_SERVER_URL", Url("/parse/")}, {"graphURL", Url("/graph")}};
+    const std::map<std::string, std::string> settings{{"PARSE_SERVER_URL", Url("/parse/")},
+                                                      {"graphURL", Url("/graph")}};
 };
 
 }  // namespace Tovrenix::Melodrift

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/Application.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "platform/SecretFile.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/Network.h"
-#include "engine/base/Log.h"
 
 namespace Tovrenix {
 namespace {
@@ -123,7 +123,8 @@ void ParseClient::Send(std::string method, const std::string& path, const Json& 
         std::move(request),
         Guard([this, path, session, onReply = std::move(onReply)](const HttpResponse& response) {
             const ParseReply reply = ReplyOf(response);
- if (reply.IsFaulted() && !serverUrl.empty()) Log::Warning("Backend call failed: {}: {}", path.substr(0, path.find('?')), reply.error);
+            if (reply.IsFaulted() && !serverUrl.empty())
+                Log::Warning("Backend call failed: {}: {}", path.substr(0, path.find('?')), reply.error);
             // The server refuses every call that carries a lapsed session, even those open to guests.
             if (reply.value["code"].AsInt() == InvalidSessionCode && user && user->sessionToken == session)
                 SetUser(std::nullopt);

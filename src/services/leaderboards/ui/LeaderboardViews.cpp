@@ -1,5 +1,6 @@
 #include "services/leaderboards/ui/LeaderboardViews.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/bus/MessageBus.h"
@@ -67,10 +68,14 @@ void LeaderboardView::Refresh() {
     const LeaderboardModel* board = leaderboardController.Leaderboard();
     if (!board) return listView.SetActive(false);
     Reveal(listView, board->records.size());
-    // The backend centres its rows on the player, so glide to the middle unless the player has scrolled on.
-    if (listView.Count() > VisibleRows && std::lround(listView.Offset() / listView.Pitch()) <= VisibleRows)
-        listView.ScrollTo(listView.Pitch() * static_cast<float>(listView.Count() - VisibleRows) / 2,
-                          CentringSeconds);
+    if (listView.Count() <= VisibleRows || std::lround(listView.Offset() / listView.Pitch()) > VisibleRows)
+        return;
+
+    // Glide to the middle, but never so that the player's own row is cut off.
+    const float middle = listView.Pitch() * static_cast<float>(listView.Count() - VisibleRows) / 2;
+    const float ownTop = listView.Pitch() * static_cast<float>(board->myIndex);
+    const float showsOwn = ownTop + listView.Pitch() - listView.Size().y;
+    listView.ScrollTo(std::min(std::max(middle, showsOwn), ownTop), CentringSeconds);
 }
 
 SongLeaderboardView::SongLeaderboardView(SongLeaderboardList& list)

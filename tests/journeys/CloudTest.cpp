@@ -124,6 +124,7 @@ TEST_F(CloudJourney, APlayerClimbsPastAFriendAndSharesTheResult) {
     EXPECT_LT(LeaderboardManager::Instance().GlobalLeaderboard.Leaderboard()->myRank, worldRank);
 
     game.Press("ResultUI/leaderboard");
+    game.Press("friends");
     game.Settle();
     EXPECT_EQ(SongLeaderboardManager::Instance()
                   .FriendLeaderboards.GetLeaderboard("twinkle_pt")

@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "core/data/SavedCopies.h"
 #include "core/data/StoreTable.h"
+#include "engine/draw/Display.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SystemHelper.h"
 
@@ -20,6 +21,7 @@ GameManager::GameManager() : configs(GameConfigModel::BuiltIn()) {
 }
 
 void GameManager::OnStart() {
+    App().display.keepAwake = true;
     if (GraphicsQuality::IsChosen()) GraphicsQuality::SettingEffect();
 }
 

@@ -18,7 +18,6 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

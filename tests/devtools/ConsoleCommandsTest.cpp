@@ -127,6 +127,9 @@ TEST(GMCommand, ChangesTheProfileTheSessionAndTheOptions) {
               std::tuple(1, 0, 2));
     EXPECT_EQ(AchievementHelper::Instance().GetPropertyValue("watchVideoAds"), 2);
 
+    Answer("ua daily_songs");
+    EXPECT_THAT(AchievementHelper::Instance().GetUnlockedAchievements(), testing::Contains("daily_songs"));
+
     EXPECT_EQ(Answer("auto 7"), "Is AutoPlay:7");
     EXPECT_TRUE(GameManager::Instance().SessionData().autoplay);
     EXPECT_EQ(Answer("notauto"), "Is AutoPlay:0");

@@ -9,4 +9,9 @@ inline void Log(std::string_view text) {
     Tovrenix::Log::Write(LogType::Info, text);
 }
 
+template <class First, class... Rest>
+void Log(fmt::format_string<const First&, const Rest&...> pattern, const First& first, const Rest&... rest) {
+    Tovrenix::Log::Info(pattern, first, rest...);
+}
+
 }  // namespace Tovrenix::Melodrift::Development

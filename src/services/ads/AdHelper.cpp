@@ -6,8 +6,8 @@
 #include "analytics/Attribution.h"
 #include "analytics/FirebaseHelper.h"
 #include "core/data/GameManager.h"
+#include "core/logging/Development.h"
 #include "core/scenes/SceneManager.h"
-#include "engine/base/Log.h"
 #include "kit/dialogs/MessageBoxDataModel.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
@@ -31,7 +31,7 @@ void ReportFailure(const std::string& reason, NoParamCallback onConfirmed) {
 void ReportWatched(const std::string& provider) {
     AnalyticsHelper::Instance().LogRewardVideoWatched(provider);
     FirebaseHelper::IncreaseRewardedVideos();
-    Log::Info("Ads - Rewarded video from {} watched", provider);
+    Development::Log("Ads - Rewarded video from {} watched", provider);
     Attribution::TrackEvent("af_rewarded_video", {{"from", provider}});
     Attribution::TrackToken("tokenRewardedVideo");
     AchievementHelper::Instance().LogAchievement("watchVideoAds");
@@ -55,15 +55,15 @@ void AdHelper::Initialize() {
 }
 
 void AdHelper::OnAdsProviderInitialized() {
-    Log::Info("Ads - {}/{} provider(s) Initialized", ++nInitializedAdsProviders, adsProviders.size());
+    Development::Log("Ads - {}/{} provider(s) Initialized", ++nInitializedAdsProviders, adsProviders.size());
     if (nInitializedAdsProviders < adsProviders.size()) return;
     for (const std::string& name : GameConfigs().adsProviders) {
         const auto provider = adsProviders.find(name);
         if (provider == adsProviders.end()) {
-            Log::Info("Ads - Ads provider {} won't be used", name);
+            Development::Log("Ads - Ads provider {} won't be used", name);
         } else if (provider->second->IsRewardVideoReady()) {
             rewardVideoProviders.push_back(provider->second.get());
-            Log::Info("Ads - Listed {} as a rewarded video provider", name);
+            Development::Log("Ads - Listed {} as a rewarded video provider", name);
         }
     }
 }
@@ -76,9 +76,9 @@ void AdHelper::ShowRewardVideo(RewardType type, NoParamCallback onWatched, NoPar
     const char* typeName = RewardTypeNames[static_cast<int>(type)];
     Log::Warning("ShowRewardVideo !!! {}", typeName);
     if (request) return;
-    Log::Info("Ads - Trigger rewarded video for: {}", typeName);
+    Development::Log("Ads - Trigger rewarded video for: {}", typeName);
     if (rewardVideoProviders.empty()) {
-        Log::Info("Ads - There is no rewarded video provider");
+        Development::Log("Ads - There is no rewarded video provider");
         AnalyticsHelper::Instance().LogRewardVideoFailed("No provider");
         return;
     }
@@ -88,20 +88,21 @@ void AdHelper::ShowRewardVideo(RewardType type, NoParamCallback onWatched, NoPar
     SceneManager::Instance().SetLoadingVisible(true);
     timeOut.Stop();
     timeOut = After(Seconds(TimeOutSeconds), [this] { OnTimeOut(); });
-    Log::Info("Ads - Opening rewarded video from {}", rewardVideoProviders.front()->Name());
+    Development::Log("Ads - Opening rewarded video from {}", rewardVideoProviders.front()->Name());
     rewardVideoProviders.front()->ShowRewardVideo();
 }
 
 void AdHelper::OnRewardVideoFailed() {
     if (!request) return;
-    Log::Info("Ads - Cannot open rewarded video from {}", rewardVideoProviders[request->provider]->Name());
+    Development::Log("Ads - Cannot open rewarded video from {}",
+                     rewardVideoProviders[request->provider]->Name());
     if (++request->provider < rewardVideoProviders.size()) {
         AdsProvider& next = *rewardVideoProviders[request->provider];
-        Log::Info("Ads - Try to open rewarded video from {}", next.Name());
+        Development::Log("Ads - Try to open rewarded video from {}", next.Name());
         next.ShowRewardVideo();
         return;
     }
-    Log::Info("Ads - Opening rewarded video completely failed ");
+    Development::Log("Ads - Opening rewarded video completely failed ");
     ReportFailure("Cannot load", EndRequest().onFailed);
 }
 
@@ -122,7 +123,7 @@ void AdHelper::OnRewardVideoClosed() {
 }
 
 void AdHelper::OnTimeOut() {
-    Log::Info("Ads - Loading rewarded video time out {}", request ? "True" : "False");
+    Development::Log("Ads - Loading rewarded video time out {}", request ? "True" : "False");
     if (!request) return;
     EndRequest();
     ReportFailure("Time-out", {});

@@ -2,7 +2,7 @@
 
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
-#include "engine/base/Log.h"
+#include "core/logging/Development.h"
 #include "platform/DeploymentSettings.h"
 
 namespace Tovrenix::Melodrift {
@@ -21,11 +21,11 @@ bool Attempt(const std::function<void()>& call) {
 }  // namespace
 
 void AdsIronSource::Initialize() {
-    Log::Info("Ads - Initializing IronSource");
+    Development::Log("Ads - Initializing IronSource");
     initialized = Attempt([this] {
-        Log::Info("Ads - IronSource Advertiser Id : {}", network.AdvertiserId());
-        Log::Info("Ads - IronSource validateIntegration");
-        Log::Info("Ads - IronSource Init");
+        Development::Log("Ads - IronSource Advertiser Id : {}", network.AdvertiserId());
+        Development::Log("Ads - IronSource validateIntegration");
+        Development::Log("Ads - IronSource Init");
         network.Init(DeploymentSettings::Instance().Get("adNetworkAppKey"),
                      GameManager::Instance().DeviceID());
         OnEnabled();
@@ -35,22 +35,23 @@ void AdsIronSource::Initialize() {
 
 void AdsIronSource::OnEnabled() {
     network.onAvailabilityChanged.Connect(*this, [this](bool canShow) {
-        Log::Info("Ads - IronSource rewarded video ready = {}", canShow ? "True" : "False");
+        Development::Log("Ads - IronSource rewarded video ready = {}", canShow ? "True" : "False");
         if (IsRewardVideoAvailable()) MessageBus::Annouce({MessageBusType::RewardedVideoAvailable});
     });
-    network.onOpened.Connect(*this, [] { Log::Info("Ads - IronSource rewarded video opened"); });
-    network.onStarted.Connect(*this, [] { Log::Info("Ads - IronSource rewarded video started"); });
-    network.onEnded.Connect(*this, [] { Log::Info("Ads - IronSource rewarded video ended"); });
+    network.onOpened.Connect(*this, [] { Development::Log("Ads - IronSource rewarded video opened"); });
+    network.onStarted.Connect(*this, [] { Development::Log("Ads - IronSource rewarded video started"); });
+    network.onEnded.Connect(*this, [] { Development::Log("Ads - IronSource rewarded video ended"); });
     network.onRewarded.Connect(*this, [this](int amount, const std::string& name) {
-        Log::Info("Ads - IronSource rewarded video rewarded: amount = {} name = {}", amount, name);
+        Development::Log("Ads - IronSource rewarded video rewarded: amount = {} name = {}", amount, name);
         OnRewardVideoWatched.Emit();
     });
     network.onClosed.Connect(*this, [this] {
-        Log::Info("Ads - IronSource rewarded video closed");
+        Development::Log("Ads - IronSource rewarded video closed");
         OnRewardVideoClosed.Emit();
     });
     network.onShowFailed.Connect(*this, [this](int code, const std::string& description) {
-        Log::Info("Ads - IronSource rewarded video failed, code :  {}, description : {}", code, description);
+        Development::Log("Ads - IronSource rewarded video failed, code :  {}, description : {}", code,
+                         description);
         OnRewardVideoFailed.Emit();
     });
 }

@@ -1,7 +1,7 @@
 #include "services/geo/GeoLocationManager.h"
 
 #include "core/data/GameManager.h"
-#include "engine/base/Log.h"
+#include "core/logging/Development.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/JsonFields.h"
 #include "platform/PlayerPrefs.h"
@@ -37,7 +37,7 @@ std::string GetLocalLocation() {
 void GeoLocationManager::Initialize() {
     if (countryCode) return;
     const std::string cached = PlayerPrefs::Instance().GetString(GEOLOCATION_KEY);
-    Log::Info("[Location] Cached geolocation info: {}", cached);
+    Development::Log("[Location] Cached geolocation info: {}", cached);
     countryCode = ReadOrEmpty(cached);
 
     const std::string address = LookupAddress();
@@ -58,11 +58,11 @@ void GeoLocationManager::OnCompletedRequest(bool succeeded, const std::string& t
     if (countryCode) {
         PlayerPrefs::Instance().SetString(GEOLOCATION_KEY, text);
         PlayerPrefs::Instance().Save();
-        Log::Info("[Location] Downloaded geolocation info: {}", text);
+        Development::Log("[Location] Downloaded geolocation info: {}", text);
     } else {
         countryCode = ReadOrEmpty(GetLocalLocation());
-        Log::Info("[Location] Failed to parse downloaded geolocation info. Take the local one instead: {}",
-                  text);
+        Development::Log(
+            "[Location] Failed to parse downloaded geolocation info. Take the local one instead: {}", text);
     }
 }
 

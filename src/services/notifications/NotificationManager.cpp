@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "core/files/FileSystem.h"
+#include "core/logging/Development.h"
 #include "core/scenes/SceneManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/notifications/NotificationBase.h"
@@ -30,13 +31,13 @@ int CheckPnClicked() {
 
 /// True when it had been shown.
 bool CancelAndCount(PN& pn, int now) {
-    Log::Info("Local Notification cancel: id = {}", pn.id);
+    Development::Log("Local Notification cancel: id = {}", pn.id);
     Push::NotificationBase::Instance().CancelNotification(pn.id);
     pn.scheduled = false;
     const int shown = pn.TimesShown(now);
     if (shown == 0) return false;
     pn.count = static_cast<int>(std::min<std::int64_t>(std::int64_t{pn.count} + shown, INT32_MAX));
-    Log::Info("Number of Local Notifications shown: {}", shown);
+    Development::Log("Number of Local Notifications shown: {}", shown);
     return true;
 }
 
@@ -44,7 +45,7 @@ bool CancelAndCount(PN& pn, int now) {
 
 bool NotificationManager::OnAppResume() {
     if (!std::exchange(appPaused, false)) return false;
-    Log::Info("PN - App resumed, cancel PNs til today");
+    Development::Log("PN - App resumed, cancel PNs til today");
     const int clicked = CheckPnClicked();
     const bool freeSongClicked = clicked == PN::FREE_SONG_PN_ID;
     const int now = Utils::SecondsSinceEpoch();

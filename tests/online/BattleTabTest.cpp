@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/GameManager.h"
+#include "engine/draw/Sprite.h"
 #include "online/connection/RkNetworkManager.h"
 #include "support/BattleGame.h"
 #include "support/LocalServer.h"
@@ -26,6 +27,7 @@ TEST(BattleTab, ALoginBringsTheRankAmongFriendsAndTheAccountsNameIntoBattles) {
     game.Await([&] { return game.ShowsText("Your rank: 1") && game.ShowsText("Ada Allegro"); }, "the rank");
     EXPECT_FALSE(game.IsShown("facebookBox") || game.IsShown("BattleHome/waitingAnimation"));
     game.ReturnHome();
+    game.Await([&] { return game.Find<Sprite>("BattleHome/picture").GetImage() != nullptr; }, "the picture");
     game.Shoot("HomeUI-battle-linked");
 
     game.EnterRandomLobby();

@@ -52,7 +52,7 @@ void TestPlayer::Start() {
     Require(game.WaitUntil(isReady, 30), "find the start tile");
     const auto tap = [&] {
         if (Session().CurrentGameStage() == GameState::Playing) return true;
-        game.Tap(game.Find<Node>("start").CanvasBounds().Centre());
+        game.Tap(game.Lookup("start")->CanvasBounds().Centre());
         return Session().CurrentGameStage() == GameState::Playing;
     };
     Require(game.WaitUntil(tap, 2), "start the song");

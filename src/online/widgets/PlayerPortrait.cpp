@@ -24,6 +24,7 @@ PlayerPortrait::PlayerPortrait()
       avatarSprite(Add<Avatar>(PicturePlace, Avatar::Other)),
       winMedal(AddInactive<Sprite>(MedalPlace, "menu/medal_win")),
       loseMedal(Add<Sprite>(MedalPlace, "menu/medal_lose")) {
+    avatarSprite.name = "picture";
     winMedal.name = "winMedal";
     loseMedal.name = "loseMedal";
 }

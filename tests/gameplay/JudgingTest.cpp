@@ -12,7 +12,7 @@ using Judging = PlayStage;
 TEST_F(Judging, TheStartTileWaitsHalfASecondAndNothingElseStartsTheSong) {
     Prepare(MadeUpSong("nnnn"));
     box.Step();
-    const Vec2 start = box.Find<Node>("start").CanvasBounds().Centre();
+    const Vec2 start = box.Lookup("start")->CanvasBounds().Centre();
     EXPECT_FLOAT_EQ(start.y, 960 + 240);
     box.Tap(start);
     box.Wait(0.5);

@@ -53,7 +53,7 @@ std::int64_t CrownedPlay::CountAllocations(double seconds) {
         ++plainFrames;
         allocations += AllocationsSoFar() - before;
     }
-    if (plainFrames < frames / 4 || PeakOf(recorder.mix) == 0)
+    if (plainFrames < frames / 4 || PeakOf(recorder.mix) == 0 || AllocationsSoFar() == 0)
         throw std::runtime_error("too little was measured");
     return allocations;
 }

@@ -123,6 +123,17 @@ TEST_F(CloudSyncing, AFailedPushIsRepeatedAndASuccessfulOneIsNot) {
     EXPECT_EQ(Pushes(), 2);
 }
 
+TEST_F(CloudSyncing, APushMadeAtQuittingStillArrives) {
+    game.LogIn();
+    LetAPushFallDue();
+    game.Settle();
+    Profile().SetCurrentDiamond(4321);
+    game.Use().Shutdown();
+    game.NewApplication();
+    EXPECT_NE(backend.LastParameters("UpdatePlayerData")["jsonData"].AsString().find("4321"),
+              std::string::npos);
+}
+
 TEST_F(CloudSyncing, ACopyThatDiffersOnlyInResultsLinksWithoutAQuestion) {
     UserDataModel cloud = *Profile().UserData();
     cloud.userName = "Ada Allegro";
@@ -156,6 +167,15 @@ TEST_F(CloudSyncing, ALapsedSessionIsDroppedSoThatOpenCallsWorkAgain) {
                    {R"({"code":209,"error":"Invalid session token"})", 400});
     game.LogIn();
     EXPECT_FALSE(ParseClient::Instance().CurrentUser());
+}
+
+TEST(TestLogin, AKitThatHasNotStartedStillAnswers) {
+    const Sandbox sandbox;
+    std::vector<int> codes;
+    const auto note = [&](const CallbackFromFacebook& answer) { codes.push_back(answer.result_code); };
+    FacebookManager::Instance().FBLogin(note);
+    FacebookManager::Instance().RequestPublishAction(note);
+    EXPECT_EQ(codes, (std::vector{-101, -103}));
 }
 
 TEST(TestLogin, SaysHowToGetAccountsWhenThereIsNoServer) {

@@ -1,0 +1,98 @@
+// playing_game peak|growth: plays the real game through its menus, drawn and with sound, and prints
+// its peak memory or the growth of its own memory, in MiB.
+
+#include <cstdio>
+
+#include <malloc.h>
+
+#include "ProcessMemory.h"
+#include "core/data/GameManager.h"
+#include "core/scenes/SceneManager.h"
+#include "engine/base/Log.h"
+#include "engine/desktop/Window.h"
+#include "engine/draw/DrawList.h"
+#include "profile/ProfileHelper.h"
+#include "songs/catalogue/SongManager.h"
+#include "support/HomeGame.h"
+#include "support/MixRecorder.h"
+#include "support/TestPlayer.h"
+
+using namespace Tovrenix;
+using namespace Tovrenix::Melodrift;
+
+namespace {
+
+class PlayingGame : public Owner {
+public:
+    PlayingGame() {
+        game.frameTime = 1.0 / 30;
+        App().onFrame.Connect(*this, [this, &recorder = MixRecorder::Attach()] {
+            // What the test host keeps for tests to look at is no part of the game.
+            recorder.mix.clear();
+            game.log.clear();
+            if (App().clock.FrameCount() % FramesPerPicture != 0) return;
+            App().Draw(list);
+            TestHost::OffscreenWindow().DrawAndFinish(list);
+        });
+        game.Start();
+    }
+
+    void PlayNextSong(int milestone) {
+        const auto& songs = GameManager::Instance().StoreData().listAllSongs;
+        ProfileHelper::Instance().AddLives(1);
+        SongManager::Instance().TryToPlay(songs[played++ % songs.size()], "SongList");
+        game.WaitFor(Scenes::MainGame);
+        TestPlayer player(game);
+        player.Start();
+        player.PlayToMilestone(milestone);
+        player.Miss();
+        game.Press("giveUp");
+        game.WaitFor(Scenes::ResultUI);
+        ClosePopups(6);
+        game.Press("ResultUI/home");
+        ClosePopups(1);
+        for (const char* control : {"battleTab", "achievements", "close", "songsTab", "diamonds", "close"}) {
+            game.Press(control);
+            game.Wait(0.7);
+        }
+    }
+
+private:
+    static constexpr int FramesPerPicture = 20;
+
+    void ClosePopups(double firstWait) {
+        game.Wait(firstWait);
+        while (game.FrontScene() != GetName(SceneManager::Instance().CurrentScene)) {
+            game.Back();
+            game.Wait(2);
+        }
+    }
+
+    HomeGame game;
+    DrawList list;
+    std::size_t played = 0;
+};
+
+/// Resident memory that is not a mapped file.
+double OwnMegabytes() {
+    malloc_trim(0);
+    return MegabytesOf("RssAnon:");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr int ThreeCrowns = 6;
+    constexpr int OneStar = 1;
+    Log::SetEcho(false);
+    PlayingGame game;
+    if (argc > 1 && std::string_view(argv[1]) == "peak") {
+        for (int song = 0; song < 5; ++song) game.PlayNextSong(ThreeCrowns);
+        std::printf("%f\n", MegabytesOf("VmHWM:"));
+        return 0;
+    }
+    for (int song = 0; song < 40; ++song) game.PlayNextSong(OneStar);
+    const double warm = OwnMegabytes();
+    for (int song = 0; song < 200; ++song) game.PlayNextSong(OneStar);
+    std::printf("%f\n", OwnMegabytes() - warm);
+}

@@ -175,6 +175,10 @@ TEST_P(SocketClients, ReportEveryWayOfEnding) {
 
 TEST_P(SocketClients, CheckTheCertificatesIssuerAndName) {
     RoomPuppet rightName({.certifiedName = "IP:127.0.0.1"});
+    // One connection's TLS must outlast the making of others; the leak check sees to that.
+    SocketIoClient bystander(threads, *ServerAddress::Parse(rightName.Url() + "/socket.io/"), "/gameserver",
+                             rightName.CertificateFile());
+    ASSERT_TRUE(PollUntil([&] { return !bystander.TakeEvents().empty(); }));
     Connect(rightName.Url(), rightName.CertificateFile());
     EXPECT_TRUE(IsReady() && PingIsAnswered()) << events.back().text;
     Connect(rightName.Url());

@@ -120,16 +120,23 @@ bool WebSocket::State::MakeContext(bool secure) {
     info.timeout_secs = ConnectSeconds;
     // Keeps the library from following the environment's proxy, which it would do for loopback too.
     info.http_proxy_address = "";
-    if (secure) info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+    info.options = LWS_SERVER_OPTION_EXPLICIT_VHOSTS;
     if (!authoritiesFile.empty()) info.client_ssl_ca_filepath = authoritiesFile.c_str();
 
     const std::lock_guard library(libraryMutex);
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { lws_set_log_level(0, nullptr); });
+    // Each context that asks for TLS renumbers the library's slots in OpenSSL under the connections that
+    // exist, so only the process's first one does. A virtual host may ask at any time.
+    static std::once_flag first;
+    std::call_once(first, [&] {
+        lws_set_log_level(0, nullptr);
+        info.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+    });
     lws_context* made = lws_create_context(&info);
+    info.options = secure ? LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT : 0;
+    const bool isUsable = made && lws_create_vhost(made, &info);
     const std::lock_guard lock(mutex);
     context = made;
-    return context != nullptr;
+    return isUsable;
 }
 
 bool WebSocket::State::Connect(const ServerAddress& address, const char* method) {

@@ -28,7 +28,11 @@ std::shared_ptr<Image> Image::Decode(std::string_view bytes) {
                           : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
                                                     : nullptr);
     if (!decoded || std::max(decoded->w, decoded->h) > MaxSide) return nullptr;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // The atlas is large and RGBA already, and a needless copy of it delays start-up.
+    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr
+                                   : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* rgba = isRgba ? decoded.get() : converted.get();
     if (!rgba) return nullptr;
 
     auto image = std::make_shared<Image>(PixelSize{rgba->w, rgba->h});

@@ -2,6 +2,7 @@
 
 #include "core/GraphicsQuality.h"
 #include "core/audio/AudioManager.h"
+#include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "engine/draw/Image.h"
 #include "engine/text/Localization.h"
@@ -10,6 +11,7 @@
 #include "platform/UrlOpener.h"
 #include "profile/ProfileHelper.h"
 #include "screens/settings/ChooseLanguageItemView.h"
+#include "services/facebook/FacebookManager.h"
 #include "support/HomeGame.h"
 #include "support/LoopbackServer.h"
 
@@ -123,6 +125,32 @@ TEST(UserInfoPopup, ShowsTheLevelTheRecordAndEachInvitationInTurn) {
     }
     EXPECT_NE(promisedDiamonds[0], promisedDiamonds[1]);
     EXPECT_NE(promisedDiamonds[1], promisedDiamonds[2]);
+}
+
+TEST(UserInfoPopup, ALoginFromItBringsTheNameAndTheBattleInvitation) {
+    struct SignedIn : LinkedAccount {
+        std::optional<std::string> UserId() const override { return "42"; }
+        std::string Email() const override { return {}; }
+        void FetchProfileAndFriends() override {}
+    };
+    HomeGame game;
+    game.Start();
+    game.Open(Scenes::UserInfoPopup);
+    game.Press("UserInfoPopup/login");
+    EXPECT_EQ(FacebookManager::Instance().loginPlace, "UserInfoPopup");
+    // There is no server to log in to, and the game says so.
+    game.Wait(2);
+    if (game.FrontScene() != GetName(Scenes::UserInfoPopup)) game.Back();
+
+    ProfileHelper::Instance().account = std::make_unique<SignedIn>();
+    ProfileHelper::Instance().UserData()->isLoggedInFacebook = true;
+    FacebookManager::Instance().UserDisplayName = "Ada Allegro";
+    MessageBus::Annouce({MessageBusType::LoginFinished});
+    game.Wait(0.5);
+    EXPECT_TRUE(game.ShowsText("Ada Allegro"));
+    EXPECT_TRUE(game.ShowsText("not battled yet"));
+    EXPECT_FALSE(game.IsShown("UserInfoPopup/login"));
+    game.Shoot("UserInfoPopup-linked");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/Utils.h"
 
 #include "core/Helpers.h"
-#include "core/data/GameManager.h"
 #include "core/downloads/AssetDownloader.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Image.h"
@@ -44,10 +43,6 @@ std::string Utils::Format2Digit(int n) {
 std::string Utils::FormatHHMMSS(int seconds) {
     return fmt::format("{}:{}:{}", Format2Digit(seconds / 3600), Format2Digit(seconds % 3600 / 60),
                        Format2Digit(seconds % 60));
-}
-
-void UltilityExtensions::Print(std::string_view message) {
-    if (GameManager::Instance().printDebug) Log::Write(LogType::Info, message);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/DateTime.h"
-
 namespace Tovrenix {
 class Image;
 class Json;
@@ -37,26 +35,5 @@ std::string Format2Digit(int n);
 std::string FormatHHMMSS(int seconds);
 
 }  // namespace Utils
-
-namespace GameUtils {
-/// Drops the milliseconds.
-inline DateTime UnixTimeToDateTime(std::int64_t javaTimeStamp) {
-    return {javaTimeStamp / 1000 * 1000};
-}
-}  // namespace GameUtils
-
-namespace TimeHelper {
-inline DateTime UnixTimeStampToDateTime(double seconds) {
-    return DateTime().AddSeconds(seconds);
-}
-inline double DateTimeToUnixTimeStamp(DateTime dateTime) {
-    return dateTime.SecondsSince({});
-}
-}  // namespace TimeHelper
-
-namespace UltilityExtensions {
-/// Logs while `GameManager::printDebug` is set.
-void Print(std::string_view message);
-}  // namespace UltilityExtensions
 
 }  // namespace Tovrenix::Melodrift

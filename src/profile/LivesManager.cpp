@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analytics/AnalyticsHelper.h"
-#include "core/Utils.h"
+#include "core/TimeHelper.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/StringExtensions.h"
+#include "core/TimeHelper.h"
 #include "core/Utils.h"
 #include "core/data/ConfigUserLevel.h"
 #include "core/data/StoreTable.h"
-#include "core/files/CSVReader.h"
 #include "core/files/FileUtilities.h"
+#include "engine/base/CSVReader.h"
 #include "engine/base/Files.h"
 #include "support/ChildProcess.h"
 #include "support/Sandbox.h"

@@ -46,13 +46,16 @@ TEST_F(AchievementList, ShowsProgressAndPaysAClaimOnceAndForGood) {
     EXPECT_EQ(ProfileHelper::Instance().CurrentDiamond(), 40);
 }
 
-TEST_F(AchievementList, KeepsItsTabAndEveryRowFits) {
+TEST_F(AchievementList, OpensOnTheDailyTabAndEveryRowFits) {
     AchievementHelper::Instance().LogAchievement("numTurnPlayed", 14);
     Open();
     Press("quests");
     Back();
     WaitFor(Scenes::SplashScreen);
     Open();
+    EXPECT_TRUE(IsShown("dailyList"));
+    Press("quests");
+    Wait(0.5);
     auto& list = Find<AchievementListView>("questsList");
     for (int row = 0; row < list.Count(); row += 5) {
         list.ScrollToRow(row);

@@ -24,10 +24,6 @@ void WireAnalytics() {
     SceneManager& router = SceneManager::Instance();
     router.onOpenScene.Connect(&analytics, &AnalyticsHelper::LogOpenScene);
     router.onRatingPrompt.Connect(&analytics, &AnalyticsHelper::LogRatingPopupShow);
-    analytics.context.player = [] {
-        const ProfileHelper& profile = ProfileHelper::Instance();
-        return AnalyticsContext::Player{profile.PlaySongCount(), profile.CurrentDiamond()};
-    };
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -2,19 +2,19 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "core/data/GameManager.h"
-#include "core/scenes/SceneManager.h"
+#include "core/scenes/SSSceneManager.h"
 #include "online/BattleManager.h"
-#include "profile/DailyRewardManager.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
 
 void OnPause() {
-    AnalyticsHelper::Instance().LogAppPause(GetName(SceneManager::Instance().CurrentScene));
+    // The protocol harness runs without screens.
+    const SSSceneManager* screens = SSSceneManager::Instance();
+    AnalyticsHelper::Instance().LogAppPause(screens ? screens->CurrentSceneName() : "");
 }
 
 void OnResume() {
-    DailyRewardManager::Instance().LoadDailyReward();
     BattleManager::Instance().Reload();
     AnalyticsHelper::Instance().LogAppResume();
 }

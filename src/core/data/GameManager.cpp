@@ -2,7 +2,7 @@
 
 #include "core/GameConsts.h"
 #include "core/GraphicsQuality.h"
-#include "core/Utils.h"
+#include "core/UltilityExtensions.h"
 #include "core/data/SavedCopies.h"
 #include "core/data/StoreTable.h"
 #include "engine/draw/Display.h"

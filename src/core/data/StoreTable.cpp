@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/files/CSVReader.h"
+#include "engine/base/CSVReader.h"
 #include "engine/base/Strings.h"
 #include "platform/JsonFields.h"
 
@@ -24,6 +24,7 @@ public:
         return text.empty() ? std::vector<float>() : Require(FromJsonText<std::vector<float>>(text));
     }
     std::optional<float> OptionalNumber(std::string_view column) const {
+        // A finite double may still be too large for a float.
         const std::optional<float> number = Strings::ParseDouble(Cell(column).value_or(""));
         return number && std::isfinite(*number) ? number : std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "core/downloads/AssetDownloader.h"
 
 #include "core/Helpers.h"
-#include "core/Utils.h"
+#include "core/UltilityExtensions.h"
 #include "core/files/FileUtilities.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/http/HttpClient.h"
@@ -31,17 +31,6 @@ bool IsDeploymentAddress(const std::string& url) {
 }
 
 }  // namespace
-
-void DownloadedAssetItem::MapFields(JsonFields& map) {
-    map("url", url);
-    map("localPath", localPath);
-    map("version", version);
-    map("dateCreated", dateCreated);
-}
-
-void DownloadedAssetDatabase::MapFields(JsonFields& map) {
-    map("assets", assets);
-}
 
 AssetDownloader::AssetDownloader()
     : db(FileUtilities::DeserializeObjectFromFile<DownloadedAssetDatabase>(DatabaseFile, DatabasePassword())

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "core/Singleton.h"
-
-namespace Tovrenix {
-class JsonFields;
-}
+#include "core/downloads/DownloadedAssetDatabase.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -17,23 +12,6 @@ struct DownloadCallbacks {
     std::function<void(const std::string& error)> fail;
     /// From 0 to 1, ten times a second.
     std::function<void(float)> progress;
-};
-
-struct DownloadedAssetItem {
-    std::string url;
-    std::string localPath;
-    int version = 0;
-    /// UTC
-    std::string dateCreated;
-
-    void MapFields(JsonFields& map);
-};
-
-struct DownloadedAssetDatabase {
-    /// By address.
-    std::map<std::string, DownloadedAssetItem> assets;
-
-    void MapFields(JsonFields& map);
 };
 
 /// The versioned download cache: a fetched file is served from the writable folder for as long as the same

@@ -40,11 +40,12 @@ void SSSceneManager::OnCreate() {
 
 void SSSceneManager::CreateLoadingsThenLoadFirstScene() {
     if (settings.m_LoadingSceneName.empty()) return OnFirstSceneLoad();
+    const auto adopt = [this](SSRoot& root) {
+        AdoptLoadingOverlay(root);
+        OnFirstSceneLoad();
+    };
     SSApplication::Instance().LoadLevel(settings.m_LoadingSceneName, settings.m_IsLoadAsync, true,
-                                        Guard([this](SSRoot& root) {
-                                            AdoptLoadingOverlay(root);
-                                            OnFirstSceneLoad();
-                                        }));
+                                        Guard(adopt));
 }
 
 void SSSceneManager::OnFirstSceneLoad() {
@@ -108,12 +109,13 @@ void SSSceneManager::OpenScreen(const Request& request) {
     const auto leaveLate = [this, previousKey] {
         if (!settings.m_ClearOnLoad) HideAll(previousKey);
     };
-    SSApplication::Instance().LoadLevel("SSEmpty", false, false, Guard([=, this](SSRoot&) {
-                                            if (top == request.sceneName)
-                                                return CmOpen(request, {.onAnimEnded = leaveLate});
-                                            leaveLate();
-                                            ReturnToStack(top);
-                                        }));
+    const auto show = [=, this](SSRoot&) {
+        if (top == request.sceneName) return CmOpen(request, {.onAnimEnded = leaveLate});
+        leaveLate();
+        ReturnToStack(top);
+    };
+    // Loading the empty scene drops every scene that this manager does not hold.
+    SSApplication::Instance().LoadLevel("SSEmpty", false, false, Guard(show));
 }
 
 void SSSceneManager::ReturnToStack(const std::string& top) {

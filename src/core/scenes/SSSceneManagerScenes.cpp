@@ -110,12 +110,13 @@ void SSSceneManager::PreLoadScene(const std::string& sceneName) {
 }
 
 void SSSceneManager::Load(const std::string& sceneName, std::function<void(SSRoot&)> onLoaded) {
+    const auto keep = [this, onLoaded = std::move(onLoaded)](SSRoot& root) {
+        m_DictAllScene[root.name] = &root;
+        root.SetParent(m_Scenes);
+        onLoaded(root);
+    };
     SSApplication::Instance().LoadLevel(sceneName, settings.m_IsLoadAsync, IsAdditive(sceneName),
-                                        Guard([this, onLoaded = std::move(onLoaded)](SSRoot& root) {
-                                            m_DictAllScene[root.name] = &root;
-                                            root.SetParent(m_Scenes);
-                                            onLoaded(root);
-                                        }));
+                                        Guard(keep));
 }
 
 void SSSceneManager::SetSceneActive(const std::string& sceneName, bool active) {

@@ -14,6 +14,9 @@ constexpr float AnimatedChangeDelay = 0.12f;
 constexpr float MainGameDelay = 0.3f;
 constexpr float RatingDelay = 1.5f;
 constexpr float MenuPoll = 0.05f;
+constexpr float LoadingDelay = 0.5f;
+
+constexpr float LoadingShieldAlpha = 0.6f;
 
 constexpr std::pair<Scenes, MainMenuState> menuStateByScene[] = {
     {Scenes::HomeUI, MainMenuState::ShowAll},        {Scenes::ResultUI, MainMenuState::ShowBGAndTop},
@@ -81,7 +84,7 @@ void SceneManager::LoadMenu() {
 
 void SceneManager::SetLoadingVisible(bool isActive) {
     if (isActive)
-        Screens().ShowLoading(0.6f, 0, {}, 0.5f);
+        Screens().ShowLoading(LoadingShieldAlpha, 0, {}, LoadingDelay);
     else
         Screens().HideLoading(false);
 }

@@ -1,6 +1,6 @@
 #include "core/scenes/Scenes.h"
 
-#include <array>
+#include <iterator>
 #include <string_view>
 
 namespace Tovrenix::Melodrift {
@@ -8,46 +8,49 @@ namespace {
 
 constexpr std::string_view INVALID_SCENE = "InvalidScene";
 
-constexpr std::array<std::string_view, static_cast<int>(Scenes::END)> ScenesNameArray{"ScenesManager",
-                                                                                      "SSEmpty",
-                                                                                      "ContinuePopup",
-                                                                                      "Loading",
-                                                                                      "MainGame",
-                                                                                      "HomeUI",
-                                                                                      "JoinRoom",
-                                                                                      "MainMenu",
-                                                                                      "ResultUI",
-                                                                                      "SplashScreen",
-                                                                                      "AchievementListUI",
-                                                                                      "FeedbackPopup",
-                                                                                      "MessageBoxPopup",
-                                                                                      "LivesPopup",
-                                                                                      "IAP",
-                                                                                      "DailyRewardPopUp",
-                                                                                      "ChooseLanguagePopUp",
-                                                                                      "MessageInviteFriends",
-                                                                                      "ShareFacebookPopUp",
-                                                                                      "Reserved19",
-                                                                                      "RatePopUp",
-                                                                                      "RatePopupNew",
-                                                                                      "OnlineMainGame",
-                                                                                      "OnBoarding",
-                                                                                      "LevelUpPopUp",
-                                                                                      "UserInfoPopup",
-                                                                                      "CrossPromotionPopup",
-                                                                                      "BattleLobbyFriends",
-                                                                                      "Leaderboard",
-                                                                                      "DialogInput",
-                                                                                      "ExitPopup",
-                                                                                      "ProfileConflict",
-                                                                                      "UpdatePopup",
-                                                                                      "DailyFreeSongPopup",
-                                                                                      "SongLeaderboardPopup",
-                                                                                      "ChooseSong",
-                                                                                      "DoubleXPPopup",
-                                                                                      "PlayFreeSongPopup",
-                                                                                      "Reserved38",
-                                                                                      "Composer"};
+constexpr std::string_view ScenesNameArray[] = {
+    "ScenesManager",
+    "SSEmpty",
+    "ContinuePopup",
+    "Loading",
+    "MainGame",
+    "HomeUI",
+    "JoinRoom",
+    "MainMenu",
+    "ResultUI",
+    "SplashScreen",
+    "AchievementListUI",
+    "FeedbackPopup",
+    "MessageBoxPopup",
+    "LivesPopup",
+    "IAP",
+    "DailyRewardPopUp",
+    "ChooseLanguagePopUp",
+    "MessageInviteFriends",
+    "ShareFacebookPopUp",
+    "Reserved19",
+    "RatePopUp",
+    "RatePopupNew",
+    "OnlineMainGame",
+    "OnBoarding",
+    "LevelUpPopUp",
+    "UserInfoPopup",
+    "CrossPromotionPopup",
+    "BattleLobbyFriends",
+    "Leaderboard",
+    "DialogInput",
+    "ExitPopup",
+    "ProfileConflict",
+    "UpdatePopup",
+    "DailyFreeSongPopup",
+    "SongLeaderboardPopup",
+    "ChooseSong",
+    "DoubleXPPopup",
+    "PlayFreeSongPopup",
+    "Reserved38",
+    "Composer",
+};
+static_assert(std::size(ScenesNameArray) == static_cast<std::size_t>(Scenes::END));
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/base/CSVReader.h"
 #include "engine/base/Strings.h"
 
 namespace Tovrenix {
@@ -28,22 +29,7 @@ void Localization::Load(const std::vector<std::vector<std::string>>& rows) {
 }
 
 void Localization::LoadCSV(std::string_view csv) {
-    std::vector<std::vector<std::string>> rows{{""}};
-    bool quoted = false;
-    for (std::size_t i = 0; i < csv.size(); ++i) {
-        const char letter = csv[i];
-        if (letter == '"' && quoted && csv.substr(i + 1, 1) == "\"")
-            rows.back().back() += csv[i++];
-        else if (letter == '"')
-            quoted = !quoted;
-        else if (letter == ',' && !quoted)
-            rows.back().emplace_back();
-        else if (letter == '\n' && !quoted)
-            rows.push_back({""});
-        else if (letter != '\r')
-            rows.back().back() += letter;
-    }
-    Load(rows);
+    Load(CSVReader::LoadFromString(csv));
 }
 
 void Localization::SetLanguage(std::string name) {

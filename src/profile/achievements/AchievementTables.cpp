@@ -1,6 +1,6 @@
 #include "profile/achievements/AchievementTables.h"
 
-#include "core/files/CSVReader.h"
+#include "engine/base/CSVReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "platform/Json.h"

@@ -25,8 +25,12 @@ void SongRecord::Set(int newScore, int newCrowns, int newStars) {
 }
 
 void SongRecord::MapFields(JsonFields& map) {
-    map("index", index)("userId", userId)("userName", userName)("stars", stars)("crowns", crowns)("score",
-                                                                                                  score);
+    map("index", index);
+    map("userId", userId);
+    map("userName", userName);
+    map("stars", stars);
+    map("crowns", crowns);
+    map("score", score);
     if (map.IsReading())
         Set(score, crowns, stars);
     else

@@ -3,32 +3,24 @@
 #include "kit/Motion.h"
 
 namespace Tovrenix::Melodrift {
-namespace {
-
-/// Outlasts the popup.
-struct AchievementListMemory : Singleton<AchievementListMemory> {
-    std::size_t currentTab = 0;
-};
-
-}  // namespace
 
 AchievementListSceneController::AchievementListSceneController() {
-    for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
-        layout.tabs[i].button.onClick.Connect(*this, [this, i] { OpenTab(i); });
-        layout.tabs[i].list.onClaimed.Connect(this, &AchievementListSceneController::RefreshDots);
+    for (std::size_t i = 0; i < ui.tabs.size(); ++i) {
+        ui.tabs[i].button.onClick.Connect(*this, [this, i] { OpenTab(i); });
+        ui.tabs[i].list.onClaimed.Connect(this, &AchievementListSceneController::RefreshDots);
     }
 }
 
 void AchievementListSceneController::OpenTab(std::size_t tab) {
-    if (std::exchange(AchievementListMemory::Instance().currentTab, tab) == tab) return;
+    if (std::exchange(currentTab, tab) == tab) return;
     Refresh();
-    Motion::SlideIn(layout.tabs[tab].list, 0, {0, 30});
+    Motion::SlideIn(ui.tabs[tab].list, 0, {0, 30});
 }
 
 void AchievementListSceneController::Refresh() {
-    for (std::size_t i = 0; i < layout.tabs.size(); ++i) {
-        const auto& [button, dot, list] = layout.tabs[i];
-        const bool current = i == AchievementListMemory::Instance().currentTab;
+    for (std::size_t i = 0; i < ui.tabs.size(); ++i) {
+        const auto& [button, dot, list] = ui.tabs[i];
+        const bool current = i == currentTab;
         button.SetSelected(current);
         list.SetActive(current);
         list.RefreshAchievementList();
@@ -38,7 +30,7 @@ void AchievementListSceneController::Refresh() {
 }
 
 void AchievementListSceneController::RefreshDots() {
-    for (const auto& tab : layout.tabs) tab.dot.SetActive(tab.list.FirstClaimable().has_value());
+    for (const auto& tab : ui.tabs) tab.dot.SetActive(tab.list.FirstClaimable().has_value());
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -5,7 +5,7 @@
 
 namespace Tovrenix::Melodrift {
 
-/// The popup with the daily quests and the lasting achievements. It opens on the tab last seen.
+/// The popup with the daily quests and the lasting achievements.
 class AchievementListSceneController : public PopupController {
 public:
     AchievementListSceneController();
@@ -17,7 +17,8 @@ private:
     void Refresh();
     void RefreshDots();
 
-    const AchievementListLayout layout = AchievementListLayout::Build(*this);
+    const AchievementListLayout ui = AchievementListLayout::Build(*this);
+    std::size_t currentTab = 0;
 };
 
 }  // namespace Tovrenix::Melodrift

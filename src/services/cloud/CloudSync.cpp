@@ -66,12 +66,12 @@ void CloudSync::OnFBLoggedIn(const CallbackFromFacebook& result) {
 
 void CloudSync::LoginWithParse() {
     const AccessToken& token = *Facebook().CurrentAccessToken();
+    const auto signedIn = [this](const ParseReply& reply) {
+        if (reply.IsFaulted()) Log::Error("Exception: {}", reply.error);
+        OnParseUserInitialized(reply.IsFaulted());
+    };
     ParseClient::Instance().LogInWithFacebook(token.userId, token.tokenString, token.expiresUtc,
-                                              Guard([this](const ParseReply& reply) {
-                                                  if (reply.IsFaulted())
-                                                      Log::Error("Exception: {}", reply.error);
-                                                  OnParseUserInitialized(reply.IsFaulted());
-                                              }));
+                                              Guard(signedIn));
 }
 
 void CloudSync::OnParseUserInitialized(bool isFaulted) {
@@ -80,13 +80,13 @@ void CloudSync::OnParseUserInitialized(bool isFaulted) {
         OnLoginFinished();
         return Log::Info("Could NOT get user data from parse server IsFaulted : ");
     }
-    Utils::CallParseFunction("GetPlayerDataV1", Json::Object({{"userId", *userId}}),
-                             Guard([this](const Json& reply) {
-                                 reply.IsNull() ? OnLoginFinished() : OnCloudDataReceived(reply);
-                             }));
+    const auto received = [this](const Json& reply) { OnCloudDataReceived(reply); };
+    Utils::CallParseFunction("GetPlayerDataV1", Json::Object({{"userId", *userId}}), Guard(received));
 }
 
 void CloudSync::OnCloudDataReceived(const Json& reply) {
+    // Null is a failed call; a new player gets an answer that is not a profile.
+    if (reply.IsNull()) return OnLoginFinished();
     const std::optional<CloudDataModel> cloudData = CloudDataModel::Create(reply);
     if (!cloudData) {
         LinkUserData();
@@ -101,12 +101,12 @@ void CloudSync::OnCloudDataReceived(const Json& reply) {
         LinkUserData();
     } else {
         Log::Info("Conflict happened at user data");
-        SceneManager::Instance().OpenPopup(
-            Scenes::ProfileConflict,
-            ConflictInfo{*local, std::move(cloud), Guard([this](std::optional<UserDataModel> kept) {
-                             SolveUserDataConflict(std::move(kept));
-                         }),
-                         Guard([this] { OnLoginFinished(); })});
+        const auto solve = [this](std::optional<UserDataModel> kept) {
+            SolveUserDataConflict(std::move(kept));
+        };
+        const ConflictInfo conflict{*local, std::move(cloud), Guard(solve),
+                                    Guard([this] { OnLoginFinished(); })};
+        SceneManager::Instance().OpenPopup(Scenes::ProfileConflict, conflict);
     }
 }
 
@@ -188,10 +188,11 @@ void CloudSync::SaveCloudUserData(bool force) {
 
     profile->lastsyncDevice = GameManager::Instance().DeviceID();
     const CloudDataModel copy(*profile, *Profile().FacebookUserId(), Facebook().UserDisplayName);
+    const auto answered = [](bool succeeded) {
+        if (!succeeded) Profile().isCloudDataSaved = false;
+    };
     Utils::CallParseFunctionChecked("UpdatePlayerData", Json::Object({{"jsonData", copy.ToJson()}}),
-                                    [](bool succeeded) {
-                                        if (!succeeded) Profile().isCloudDataSaved = false;
-                                    });
+                                    answered);
     lastTimePushData = now;
     Profile().isCloudDataSaved = true;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/Kit.h"
 #include "kit/Medallion.h"
+#include "kit/Motion.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -50,6 +51,15 @@ ProfileConflictLayout::Side AddSide(Node& body, const Place& where, const std::s
     return {card, numbers, choose};
 }
 
+void ShowSide(const ProfileConflictLayout::Side& side, const ProfileConflictLayout::Numbers& own,
+              const ProfileConflictLayout::Numbers& other, float delay) {
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        side.numbers[i]->SetText(Text::Number(own[i]));
+        side.numbers[i]->SetColor(own[i] > other[i] ? Theme::Mint : Theme::White);
+    }
+    Motion::SlideIn(side.card, delay);
+}
+
 }  // namespace
 
 ProfileConflictLayout ProfileConflictLayout::Build(Node& root) {
@@ -59,6 +69,11 @@ ProfileConflictLayout ProfileConflictLayout::Build(Node& root) {
                           Theme::Body.Colored(Theme::Muted).Wrapped());
     return {AddSide(frame.body, Place::BottomLeft(CardSize), "local", "smartphone", Theme::Accents[0]),
             AddSide(frame.body, Place::BottomRight(CardSize), "cloud", "cloud", Theme::Accents[1])};
+}
+
+void ProfileConflictLayout::Show(const Numbers& localNumbers, const Numbers& cloudNumbers) const {
+    ShowSide(local, localNumbers, cloudNumbers, 0.1f);
+    ShowSide(cloud, cloudNumbers, localNumbers, 0.16f);
 }
 
 }  // namespace Tovrenix::Melodrift

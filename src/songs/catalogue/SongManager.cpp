@@ -1,6 +1,7 @@
 #include "songs/catalogue/SongManager.h"
 
 #include "analytics/AnalyticsHelper.h"
+#include "core/Utils.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/base/Log.h"
@@ -127,7 +128,7 @@ bool SongManager::TryToBuy(SongPtr song, const std::string& place, const NoParam
 void SongManager::UnlockSong(SongPtr song) {
     if (PlayerSong* record = RecordOf(*song)) {
         record->trials = PlayerSong::Owned;
-        record->lastTime = static_cast<int>(App().clock.UtcNow().Seconds());
+        record->lastTime = Utils::SecondsSinceEpoch();
     } else {
         ProfileHelper::Instance().AddSong(song->storeID);
     }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/Utils.h"
+#include "core/UltilityExtensions.h"
 #include "core/data/GameManager.h"
 #include "core/data/SavedCopies.h"
 #include "core/downloads/AssetDownloader.h"

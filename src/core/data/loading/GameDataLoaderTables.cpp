@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/Utils.h"
+#include "core/UltilityExtensions.h"
 #include "core/data/GameManager.h"
 #include "core/data/SavedCopies.h"
 #include "core/data/StoreTable.h"
 #include "core/data/loading/GameDataLoader.h"
 #include "core/downloads/AssetDownloader.h"
-#include "core/files/CSVReader.h"
+#include "engine/base/CSVReader.h"
 #include "platform/http/Network.h"
 
 namespace Tovrenix::Melodrift {

@@ -1,8 +1,8 @@
-#include "core/files/CSVReader.h"
+#include "engine/base/CSVReader.h"
 
 #include <utility>
 
-namespace Tovrenix::Melodrift::CSVReader {
+namespace Tovrenix::CSVReader {
 
 std::vector<Record> LoadFromString(std::string_view text) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -33,4 +33,4 @@ std::vector<Record> LoadFromString(std::string_view text) {
     return records;
 }
 
-}  // namespace Tovrenix::Melodrift::CSVReader
+}  // namespace Tovrenix::CSVReader

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Tovrenix::Melodrift::CSVReader {
+namespace Tovrenix::CSVReader {
 
 using Record = std::vector<std::string>;
 
@@ -12,4 +12,4 @@ using Record = std::vector<std::string>;
 /// everywhere, an empty line is one empty field, and a record with an unclosed quote is lost.
 std::vector<Record> LoadFromString(std::string_view text);
 
-}  // namespace Tovrenix::Melodrift::CSVReader
+}  // namespace Tovrenix::CSVReader

@@ -3,17 +3,17 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "platform/Json.h"
 
 namespace Tovrenix {
 
 DeploymentSettings::DeploymentSettings() {
-    const auto defaults = App().LoadResource("settings");
+    const auto defaults = Json::Parse(App().LoadResource("settings").value_or(""));
     if (!defaults)
         throw std::runtime_error("the built-in resources are missing from " + App().resourceFolder);
-    nlohmann::json::parse(*defaults).get_to(values);
+    for (const auto& [key, value] : defaults->Members()) values[key] = value.AsString();
 }
 
 DeploymentSettings& DeploymentSettings::Instance() {
@@ -21,13 +21,13 @@ DeploymentSettings& DeploymentSettings::Instance() {
 }
 
 std::optional<std::string> DeploymentSettings::Override(std::string_view json) {
-    const auto overrides = nlohmann::json::parse(json, nullptr, false);
-    if (!overrides.is_object()) return "it is not a JSON object";
-    for (const auto& [key, value] : overrides.items()) {
+    const Json overrides = Json::Parse(json).value_or(Json());
+    if (!overrides.IsObject()) return "it is not a JSON object";
+    for (const auto& [key, value] : overrides.Members()) {
         if (!values.contains(key)) return fmt::format("there is no setting \"{}\"", key);
-        if (!value.is_string()) return fmt::format("the setting \"{}\" must be a text", key);
+        if (!value.IsString()) return fmt::format("the setting \"{}\" must be a text", key);
     }
-    for (const auto& [key, value] : overrides.items()) values[key] = value.get<std::string>();
+    for (const auto& [key, value] : overrides.Members()) values[key] = value.AsString();
     return std::nullopt;
 }
 

@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "core/scenes/SceneManager.h"
 #include "profile/ProfileHelper.h"
 #include "screens/achievements/AchievementListView.h"
-#include "support/TestGame.h"
+#include "support/HomeGame.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
 
-class AchievementList : public testing::Test, public TestGame {
+class AchievementList : public testing::Test, public HomeGame {
 protected:
     AchievementList() { LaunchAndStayOnSplash(); }
-    void Open() {
-        SceneManager::Instance().OpenPopup(Scenes::AchievementListUI);
-        WaitFor(Scenes::AchievementListUI);
-        Wait(0.5);
-    }
+    void Open() { HomeGame::Open(Scenes::AchievementListUI); }
     std::string ProgressOf(const std::string& id) {
         return Find<Label>(id + "/progress").GetText().Resolve();
     }
@@ -34,7 +29,7 @@ TEST_F(AchievementList, ShowsProgressAndPaysAClaimOnceAndForGood) {
     Tap(claim);
     Tap(claim);
     Wait(1.5);
-    Shoot("AchievementListUI");
+    ShootAllShapes("AchievementListUI");
     EXPECT_EQ(ProfileHelper::Instance().CurrentLife(), 22);
 
     NewApplication();

@@ -116,7 +116,7 @@ TEST_F(Shop, APurchaseThatWasNotSavedIsPaidOnceAtTheNextStart) {
     using enum Files::WriteStep;
     Open();
     int expected = Diamonds();
-    for (const Files::WriteStep step : {Create, Write, Sync, Rename}) {
+    for (const Files::WriteStep step : {Create, Write, Sync, Rename, SyncFolder}) {
         FailWrites("userdata", step);
         IAPManager::Instance().BuyProductID("tier1DiamondPackage");
         game.Press("TestStore/buy");
@@ -125,6 +125,38 @@ TEST_F(Shop, APurchaseThatWasNotSavedIsPaidOnceAtTheNextStart) {
     }
     KillAndLaunch();
     EXPECT_EQ(Diamonds(), expected);
+}
+
+TEST_F(Shop, APurchaseThatWasSavedButNotConfirmedIsNotPaidAgain) {
+    Open();
+    const std::string orders = game.dataFolder / "test-store.json";
+    std::string unconfirmed;
+    Files::SetWriteFault([&](Files::WriteStep, const std::string&) {
+        unconfirmed = Files::Read(orders).value_or(unconfirmed);
+        return false;
+    });
+    Buy("SmallDiamond");
+    Files::SetWriteFault({});
+    ASSERT_THAT(unconfirmed, testing::HasSubstr("tier1DiamondPackage"));
+
+    game.dataFolder.Write("test-store.json", unconfirmed);
+    KillAndLaunch();
+    EXPECT_EQ(Diamonds(), 245);
+    EXPECT_FALSE(Files::Exists(orders));
+}
+
+TEST_F(Shop, AnUnsavedPurchaseIsStillPaidWhenItIsDeliveredOnlyAfterOtherSaves) {
+    Open();
+    FailWrites("userdata");
+    Buy("SmallDiamond");
+    const std::string orders = Files::Read(game.dataFolder / "test-store.json").value();
+    Files::Remove(game.dataFolder / "test-store.json");
+    KillAndLaunch();
+    ProfileHelper::Instance().AddDiamonds(5);
+
+    game.dataFolder.Write("test-store.json", orders);
+    KillAndLaunch();
+    EXPECT_EQ(Diamonds(), 250);
 }
 
 TEST_F(Shop, AFailedSaveIsTriedAgainEvenDuringAGame) {

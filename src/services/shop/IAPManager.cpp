@@ -41,6 +41,7 @@ void IAPManager::Initialize() {
     if (store) return;
     store = App().services.Find<PurchaseService>();
     if (!store) return;
+    ledger.Load();
     store->onInitialized.Connect(this, &IAPManager::OnInitialized);
     store->onInitializeFailed.Connect(*this, [](const std::string& reason) {
         Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
@@ -122,8 +123,9 @@ void IAPManager::Settle() {
     ProfileHelper& profile = ProfileHelper::Instance();
     if (!profile.UserData()) return;
 
-    for (Delivery& delivery : deliveries) {
-        if (std::exchange(delivery.paid, true)) continue;
+    for (const Delivery& delivery : deliveries) {
+        if (ledger.Contains(delivery.transactionId)) continue;
+        ledger.Add(delivery.transactionId);
         Pay(PackOf(delivery.package));
         nextSaveAt = 0;
     }

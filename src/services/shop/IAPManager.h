@@ -3,14 +3,17 @@
 #include "core/SingletonMono.h"
 #include "platform/store/PurchaseService.h"
 #include "services/shop/DiamondPack.h"
+#include "services/shop/PurchaseLedger.h"
 
 namespace Tovrenix::Melodrift {
 
 /// Sells the diamond packs, and pays them whether or not the shop is open. A purchase is confirmed to the
-/// store only once its diamonds are on disk, so a game that is killed before then gets it again.
+/// store only once its diamonds are on disk, so a game that is killed before then gets it again; the
+/// `PurchaseLedger` keeps a game that is killed just after from paying it twice.
 class IAPManager : public SingletonMono<IAPManager> {
 public:
-    /// Registers the packs with the store; does nothing the second time.
+    /// Registers the packs with the store; does nothing the second time. Call it before the profile is
+    /// loaded.
     void Initialize();
     bool IsInitialized() const { return initialized; }
 
@@ -28,7 +31,6 @@ private:
     struct Delivery {
         std::string transactionId;
         StorePackage package;
-        bool paid = false;
     };
 
     void OnInitialized();
@@ -42,7 +44,9 @@ private:
     bool initialized = false;
     /// The product for which the overlay is up.
     std::optional<std::string> purchasing;
+    /// Not yet confirmed to the store.
     std::vector<Delivery> deliveries;
+    PurchaseLedger ledger;
     /// Real time
     double nextSaveAt = 0;
 };

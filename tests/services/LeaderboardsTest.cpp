@@ -3,6 +3,7 @@
 #include "core/data/GameManager.h"
 #include "engine/draw/Image.h"
 #include "profile/ProfileHelper.h"
+#include "profile/model/CloudDataModel.h"
 #include "services/facebook/FacebookAvatar.h"
 #include "services/facebook/FacebookPicture.h"
 #include "services/leaderboards/LeaderboardManager.h"
@@ -164,6 +165,33 @@ TEST_F(Leaderboards, ASongThatWaitedBehindAnotherIsAskedForAfterwards) {
     ASSERT_TRUE(game.WaitUntil([] { return SongWorld().RequestedSong() == Song; }, 20));
     game.Settle();
     EXPECT_TRUE(game.ShowsText("Rival"));
+}
+
+TEST_F(Leaderboards, TheWorldTabIsFilledAgainAfterALoginThatTookTheCloudProfile) {
+    backend.Function("GetGlobalSongLeaderboard",
+                     R"({"data":{"rank":1,"records":[{"userId":"a","userName":"Rival"}]}})");
+    SetBest(Song, 0, 1, 10);
+    UserDataModel cloud = *ProfileHelper::Instance().UserData();
+    cloud.diamond += 1;
+    cloud.songs.front().score = 777;
+    backend.Function("GetPlayerDataV1", CloudDataModel(cloud, "1", "Ada Allegro").ToJson());
+    game.Open(Scenes::SongLeaderboardPopup, SongNumber(1));
+    game.Settle();
+
+    game.Press("SongLeaderboardPopup/login");
+    game.ChooseAccount();
+    game.Press("cloud/keep");
+    game.Settle();
+    EXPECT_TRUE(game.ShowsText("777") && game.ShowsText("Rival"));
+    EXPECT_FALSE(game.IsShown("invitation"));
+}
+
+TEST_F(Leaderboards, ThePlayersRowHasANameBeforeFacebookHasToldIt) {
+    backend.Serve("/graph/me", "nonsense");
+    game.LogIn();
+    game.Press("friends");
+    game.Settle();
+    EXPECT_TRUE(game.ShowsText("You"));
 }
 
 TEST_F(Leaderboards, ALatePictureDoesNotLandOnARowThatWasReused) {

@@ -1,8 +1,5 @@
 #include "services/facebook/TestLoginSheet.h"
 
-#include "core/scenes/SSSceneLayers.h"
-#include "engine/Application.h"
-#include "engine/input/Input.h"
 #include "kit/Kit.h"
 #include "kit/Motion.h"
 #include "services/facebook/FacebookAvatar.h"
@@ -13,43 +10,20 @@ namespace {
 constexpr int MostAccounts = 4;
 constexpr float RowHeight = 148;
 constexpr float RowPitch = RowHeight + 16;
-constexpr float ChoicesTop = 390;
-constexpr float SheetHeight = ChoicesTop + MostAccounts * RowPitch + 220;
-/// The sheet runs on below the screen, which hides its lower corners.
-constexpr float Overhang = 80;
+constexpr float QuestionHeight = 110;
+constexpr float ChoicesHeight = MostAccounts * RowPitch;
 
 }  // namespace
 
 TestLoginSheet::TestLoginSheet(bool toPublish)
-    : Camera(SSSceneLayers::AboveLoadingDepth),
-      scrim(Add<Panel>(Place::Fill(), Theme::Scrim)),
-      sheet(Add<Panel>(Place::Bottom({Theme::ScreenWidth, SheetHeight + Overhang}, {0, -Overhang}),
-                       Fill(Theme::Deep, Theme::Ink), 64)),
-      body(sheet.Add(Place::Inset(Theme::Margin, Theme::Margin, Theme::Margin, Theme::Margin + Overhang))),
-      choices(body.Add(Place::TopBand(MostAccounts * RowPitch, ChoicesTop))) {
+    : StandInSheet("account_circle", Text::Key("test_login_title"), Text::Key("test_login_stand_in"),
+                   QuestionHeight + ChoicesHeight),
+      choices(Body().Add(Place::TopBand(ChoicesHeight, QuestionHeight))) {
     name = "TestLogin";
-    touchable = true;
-    body.Add<Icon>(Place::TopLeft({80, 80}, {8, 10}), "account_circle", Theme::Mint);
-    body.Add<Label>(Place::TopLeft({840, 100}, {112, 0}), Text::Key("test_login_title"), Theme::Title.Left());
-
-    auto& notice = body.Add(Place::TopBand(140, 116));
-    notice.Add<Icon>(Place::Left({64, 64}, {16, 0}), "info_outline", Theme::Muted);
-    notice.Add<Label>(Place::Inset(112, 0, 0, 0), Text::Key("test_login_stand_in"),
-                      Theme::Body.Colored(Theme::Muted).Left().Wrapped());
-    body.Add<Label>(Place::TopBand(110, 266, 16),
-                    Text::Key(toPublish ? "test_login_publish" : "test_login_choose"),
-                    Theme::Heading.Left().Wrapped());
-
+    Body().Add<Label>(Place::TopBand(QuestionHeight, -12, 16),
+                      Text::Key(toPublish ? "test_login_publish" : "test_login_choose"),
+                      Theme::Heading.Left().Wrapped());
     choices.Add<Spinner>(Place::Centre(Spinner::DefaultSize));
-    body.Add<PillButton>(Place::BottomBand(Theme::SmallButtonHeight), "cancel", PillButton::Kind::Secondary,
-                         Text::Key("cancel"))
-        .onClick.Connect(this, &TestLoginSheet::Cancel);
-}
-
-void TestLoginSheet::OnEnable() {
-    App().input.GrabBack(*this, [this] { Cancel(); });
-    Motion::SlideIn(scrim, 0, {});
-    Motion::SlideIn(sheet, 0, {0, SheetHeight / 2});
 }
 
 void TestLoginSheet::Offer(const std::vector<Account>& accounts) {
@@ -72,11 +46,6 @@ void TestLoginSheet::AddAccount(const Account& account, int index) {
         onChosen.Emit(id);
     });
     Motion::SlideIn(row, index * 0.04f);
-}
-
-void TestLoginSheet::Cancel() {
-    Destroy();
-    onCancelled.Emit();
 }
 
 }  // namespace Tovrenix::Melodrift

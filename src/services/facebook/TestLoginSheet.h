@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-#include "engine/scene/Camera.h"
+#include "services/StandInSheet.h"
 
 namespace Tovrenix::Melodrift {
 
-/// The test login's question. It rises above everything, takes all touches and the back key, and removes
-/// itself.
-class TestLoginSheet : public Camera {
+/// The test login's question.
+class TestLoginSheet : public StandInSheet {
 public:
     struct Account {
         std::string id;
@@ -21,18 +19,10 @@ public:
     void Offer(const std::vector<Account>& accounts);
 
     Signal<const std::string&> onChosen;
-    Signal<> onCancelled;
-
-protected:
-    void OnEnable() override;
 
 private:
     void AddAccount(const Account& account, int index);
-    void Cancel();
 
-    Node& scrim;
-    Node& sheet;
-    Node& body;
     Node& choices;
 };
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/text/Text.h"
 #include "platform/JsonFields.h"
-#include "profile/ProfileHelper.h"
-#include "services/facebook/FacebookManager.h"
+#include "services/leaderboards/OwnRow.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -24,14 +22,6 @@ void PlayerRecord::MapFields(JsonFields& map) {
         value = CalculateValue(crowns, stars);
     else
         map("value", value);
-}
-
-std::string OwnRow::UserId() {
-    return ProfileHelper::Instance().FacebookUserId().value_or("");
-}
-
-std::string OwnRow::UserName() {
-    return UserId().empty() ? Text::Key("225").Resolve() : FacebookManager::Instance().UserDisplayName;
 }
 
 }  // namespace Tovrenix::Melodrift

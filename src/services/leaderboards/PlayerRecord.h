@@ -24,10 +24,4 @@ struct PlayerRecord {
     void MapFields(JsonFields& map);
 };
 
-/// The id and the name that the player's own rows carry.
-struct OwnRow {
-    static std::string UserId();
-    static std::string UserName();
-};
-
 }  // namespace Tovrenix::Melodrift

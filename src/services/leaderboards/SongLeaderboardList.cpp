@@ -7,7 +7,7 @@
 #include "core/files/FileUtilities.h"
 #include "profile/ProfileHelper.h"
 #include "services/facebook/FacebookManager.h"
-#include "services/leaderboards/PlayerRecord.h"
+#include "services/leaderboards/OwnRow.h"
 
 namespace Tovrenix::Melodrift {
 namespace {

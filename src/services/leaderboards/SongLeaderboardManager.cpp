@@ -2,7 +2,7 @@
 
 #include "core/Utils.h"
 #include "profile/ProfileHelper.h"
-#include "services/leaderboards/PlayerRecord.h"
+#include "services/leaderboards/OwnRow.h"
 
 namespace Tovrenix::Melodrift {
 

@@ -34,9 +34,8 @@ const Product* TestStore::FindProduct(const std::string& id) const {
 void TestStore::InitiatePurchase(const Product& product) {
     auto& sheet = App().stage.Root().Add<TestStoreSheet>(Place::Fill(), *FindPack(product.definition.id),
                                                          product.localizedPrice);
-    sheet.onAnswered.Connect(*this, [this, product](bool buy) {
-        buy ? Charge(product) : onPurchaseFailed.Emit(product, "UserCancelled");
-    });
+    sheet.onBought.Connect(*this, [this, product] { Charge(product); });
+    sheet.onCancelled.Connect(*this, [this, product] { onPurchaseFailed.Emit(product, "UserCancelled"); });
 }
 
 void TestStore::Charge(const Product& product) {

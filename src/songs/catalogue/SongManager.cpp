@@ -108,7 +108,7 @@ bool SongManager::TryToBuy(SongPtr song, const std::string& place, const NoParam
     }
     const int price = song->pricePrimary;
     if (profile.CurrentDiamond() < price) {
-        analytics.LogIapOpen("To Buy Song");
+        analytics.LogIapOpen(AnalyticsHelper::IAP_TO_BUY_SONG);
         SceneManager::Instance().OpenPopup(Scenes::IAP);
         return false;
     }

@@ -43,7 +43,10 @@ void LeaderboardRow::ShowPlayer(const std::string& userId, const std::string& us
     lblIndex.SetText(Text::Number(rank));
     lblIndex.SetColor(hasMedal ? Theme::Ink : Theme::Muted);
     avatar.Show(userId, isMe ? Avatar::Own : Avatar::Other);
-    lblUserName.SetText(std::string(Strings::FirstCharacters(userName, LongestName)));
+    // A guest's stored name is in the language of its day, and an account's is unknown while offline.
+    const bool isNameless = userId.empty() || (isMe && userName.empty());
+    lblUserName.SetText(isNameless ? Text::Key("225")
+                                   : Text(std::string(Strings::FirstCharacters(userName, LongestName))));
     name = isMe ? "me" : "rival";
     fill = isMe ? Theme::Aqua.WithAlpha(0.22f) : Theme::Glass;
     outlineWidth = isMe ? 4 : 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/data/SongDataModel.h"
 #include "kit/PopupController.h"
 #include "services/leaderboards/ui/LeaderboardLayout.h"
 #include "services/leaderboards/ui/LeaderboardViews.h"
@@ -30,36 +29,6 @@ private:
     void LoginFacebook();
     void ShowLoginState();
     void OnFriendsLoaded();
-};
-
-/// Ranks players by all their crowns and stars.
-class LeaderBoardPopup : public LeaderboardTabsPopup {
-public:
-    LeaderBoardPopup();
-    void OnSet(const std::any& data) override;
-
-private:
-    LeaderboardTab& FriendTab() override { return friendTab; }
-    LeaderboardTab& GlobalTab() override { return globalTab; }
-
-    LeaderboardView& friendTab;
-    LeaderboardView& globalTab;
-};
-
-/// Ranks the best results on one song. Opened with its `SongPtr`.
-class SongLeaderboardPopup : public LeaderboardTabsPopup {
-public:
-    SongLeaderboardPopup();
-    void OnSet(const std::any& data) override;
-
-private:
-    LeaderboardTab& FriendTab() override { return friendTab; }
-    LeaderboardTab& GlobalTab() override { return globalTab; }
-    bool CheckGlobalLeaderboardRequirement() override;
-
-    SongLeaderboardView& friendTab;
-    SongLeaderboardView& globalTab;
-    SongPtr song;
 };
 
 }  // namespace Tovrenix::Melodrift

@@ -162,11 +162,18 @@ TEST_F(CloudSyncing, AConflictCannotBeBackedOutOfAndAScreenChangeEndsTheLogin) {
     EXPECT_FALSE(Profile().IsFacebookLinked());
 }
 
-TEST_F(CloudSyncing, ALapsedSessionIsDroppedSoThatOpenCallsWorkAgain) {
+TEST_F(CloudSyncing, ALapsedSessionIsDroppedAndRenewedForTheNextPush) {
     backend.Answer("/parse/functions/UpdatePlayerData",
                    {R"({"code":209,"error":"Invalid session token"})", 400});
     game.LogIn();
     EXPECT_FALSE(ParseClient::Instance().CurrentUser());
+
+    backend.Function("UpdatePlayerData", "null");
+    Profile().ForceSaveUserData();
+    game.Settle();
+    EXPECT_TRUE(ParseClient::Instance().CurrentUser());
+    EXPECT_EQ(Pushes(), 2);
+    EXPECT_TRUE(Profile().isCloudDataSaved);
 }
 
 TEST(TestLogin, AKitThatHasNotStartedStillAnswers) {

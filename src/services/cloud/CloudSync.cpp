@@ -28,6 +28,13 @@ FacebookManager& Facebook() {
     return FacebookManager::Instance();
 }
 
+/// Needs an access token.
+void SignInToBackend(ParseClient::OnReply onReply) {
+    const AccessToken& token = *Facebook().CurrentAccessToken();
+    ParseClient::Instance().LogInWithFacebook(token.userId, token.tokenString, token.expiresUtc,
+                                              std::move(onReply));
+}
+
 }  // namespace
 
 void CloudSync::SignInAgainForNewBackend() {
@@ -65,13 +72,10 @@ void CloudSync::OnFBLoggedIn(const CallbackFromFacebook& result) {
 }
 
 void CloudSync::LoginWithParse() {
-    const AccessToken& token = *Facebook().CurrentAccessToken();
-    const auto signedIn = [this](const ParseReply& reply) {
+    SignInToBackend(Guard([this](const ParseReply& reply) {
         if (reply.IsFaulted()) Log::Error("Exception: {}", reply.error);
         OnParseUserInitialized(reply.IsFaulted());
-    };
-    ParseClient::Instance().LogInWithFacebook(token.userId, token.tokenString, token.expiresUtc,
-                                              Guard(signedIn));
+    }));
 }
 
 void CloudSync::OnParseUserInitialized(bool isFaulted) {
@@ -184,7 +188,8 @@ void CloudSync::SaveCloudUserData(bool force) {
     if (!force && now - lastTimePushData <= GameConfigs().timeSyncData) return;
     UserDataModel* profile = Profile().UserData();
     if (!profile) return Log::Warning("Trying to push null data. No-go.");
-    if (!ParseClient::Instance().CurrentUser() || !Profile().IsFacebookLinked()) return;
+    if (!Profile().IsFacebookLinked()) return;
+    if (!ParseClient::Instance().CurrentUser()) return RenewSessionAndPush();
 
     profile->lastsyncDevice = GameManager::Instance().DeviceID();
     const CloudDataModel copy(*profile, *Profile().FacebookUserId(), Facebook().UserDisplayName);
@@ -195,6 +200,13 @@ void CloudSync::SaveCloudUserData(bool force) {
                                     answered);
     lastTimePushData = now;
     Profile().isCloudDataSaved = true;
+}
+
+// No screen offers a linked player a login, so without this a lapsed session would end the pushes for good.
+void CloudSync::RenewSessionAndPush() {
+    SignInToBackend(Guard([this](const ParseReply& reply) {
+        if (!reply.IsFaulted()) SaveCloudUserData(true);
+    }));
 }
 
 }  // namespace Tovrenix::Melodrift

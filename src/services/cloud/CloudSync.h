@@ -41,6 +41,7 @@ private:
     void UpdateUserDataFromCloud(UserDataModel cloudData);
     void LinkUserData();
     void OnLoginFinished();
+    void RenewSessionAndPush();
 
     bool isLoggingIn = false;
     /// Game time

@@ -2,6 +2,7 @@
 
 #include "core/data/GameManager.h"
 #include "engine/draw/Image.h"
+#include "engine/text/Label.h"
 #include "profile/ProfileHelper.h"
 #include "profile/model/CloudDataModel.h"
 #include "services/facebook/FacebookAvatar.h"
@@ -191,7 +192,10 @@ TEST_F(Leaderboards, ThePlayersRowHasANameBeforeFacebookHasToldIt) {
     game.LogIn();
     game.Press("friends");
     game.Settle();
-    EXPECT_TRUE(game.ShowsText("You"));
+    EXPECT_TRUE(game.Find<Node>("Leaderboard/me").FindIf([](Node& node) {
+        const auto* label = dynamic_cast<Label*>(&node);
+        return label && label->GetText().Resolve() == "You";
+    }));
 }
 
 TEST_F(Leaderboards, ALatePictureDoesNotLandOnARowThatWasReused) {

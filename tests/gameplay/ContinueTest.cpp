@@ -4,6 +4,7 @@
 #include "core/session/Counter.h"
 #include "gameplay/session/Gameplay.h"
 #include "profile/ProfileHelper.h"
+#include "profile/achievements/AchievementHelper.h"
 #include "support/LoggedEvents.h"
 #include "support/TestPlayer.h"
 
@@ -42,6 +43,10 @@ TEST_F(Continue, CostsMoreEachTimeAndEndsAfterTheThird) {
         if (left > 1) Lose();
     }
     player.TapWrongLane();
+    // Of the four losses only the wrong tap counts as a miss.
+    const std::string counters = AchievementHelper::Instance().DumpCurrentProperties();
+    EXPECT_TRUE(counters.find("\ntotalMiss,1\n") != counters.npos) << counters;
+    EXPECT_TRUE(counters.find("\ntotalNoteHit,0\n") == counters.npos) << counters;
     game.WaitFor(Scenes::ResultUI);
 }
 

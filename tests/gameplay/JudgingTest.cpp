@@ -165,6 +165,21 @@ TEST_F(Judging, TheKeysAreFingersOnTheLowestTile) {
     EXPECT_EQ(State(), GameState::GameOver);
 }
 
+TEST_F(Judging, KeysThatArriveInOneFramePlayOneTileEach) {
+    Start("nnddnn");
+    ScrollUntil(Note(0), 100);
+    for (const int index : {0, 1}) box.Post(LaneKeyEvent{Note(index).tile.column, true});
+    box.Step();
+    EXPECT_EQ(Score(), 2);
+
+    for (const int index : {0, 1}) box.Post(LaneKeyEvent{Note(index).tile.column, false});
+    box.Step(2);
+    for (const int index : {3, 2, 4}) box.Post(LaneKeyEvent{Note(index).tile.column, true});
+    box.Step();
+    EXPECT_EQ(Score(), 5);
+    EXPECT_EQ(State(), GameState::Playing);
+}
+
 TEST_F(Judging, PerfectPressesMakeAStreakThatAnyOtherEnds) {
     Start("nnnnnnnnnnnnnnnnnnnn");
     player.PlayToScore(12);

@@ -120,6 +120,15 @@ TEST_F(Session, ListeningPlaysEveryTileForNothingUntilItIsStopped) {
     EXPECT_EQ(Counter::GetQuantity(Counter::KeyPercenToNextStar), 0);
 }
 
+TEST_F(Session, ListeningToAnEndlessRunKeepsItsSoundsInStepWithTheTiles) {
+    ProfileHelper::Instance().AddSong("made_up").stars = 3;
+    PlayMode::Session().endless = true;
+    Prepare(MadeUpSong("nnnn"));
+    box.Press("listen");
+    EXPECT_FLOAT_EQ(session.GetCurrentSpeed(), 2 * 1.15f);
+    EXPECT_FLOAT_EQ(session.SoundTimeRatio(), 1.15f);
+}
+
 TEST_F(Session, DiamondsDropFromTheSecondRepetitionOnAndGiveNoPoints) {
     config.diamondChance = 2;
     config.scoreToDropDiamond = 0;

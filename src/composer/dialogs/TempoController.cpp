@@ -10,7 +10,6 @@ namespace Tovrenix::Melodrift {
 namespace {
 
 constexpr float CardHeight = 220, TextIndent = 200;
-constexpr int RowsPerBeat = 4;
 
 }  // namespace
 

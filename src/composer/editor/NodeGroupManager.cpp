@@ -8,7 +8,6 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-constexpr int RowsPerBeat = 4;
 constexpr float DeleteSize = 80;
 
 }  // namespace

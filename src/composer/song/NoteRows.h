@@ -6,6 +6,9 @@
 
 namespace Tovrenix::Melodrift {
 
+/// A row is a sixteenth note.
+inline constexpr int RowsPerBeat = 4;
+
 enum class MidiActionStatus { Failed = -1, Success = 0 };
 
 struct NoteEntry {

@@ -12,7 +12,6 @@ namespace {
 
 using namespace MusicComposer::Utils;
 
-constexpr int RowsPerQuarter = 4;
 constexpr int MicrosecondsPerMinute = 60000000;
 constexpr int Velocity = 90;
 constexpr int NoteCount = 128;
@@ -102,15 +101,15 @@ std::vector<std::optional<int>> EndsOfNotes(const MidiTrack& track, const std::v
 
 MidiFile CreateSequence(const NoteRows& rows, int tempo, int noteDivision) {
     return {.format = 1,
-            .division = RowsPerQuarter * noteDivision,
+            .division = RowsPerBeat * noteDivision,
             .tracks = {CreateMusicTrack1(rows, tempo, noteDivision), CreateMusicTrack2(rows, noteDivision)}};
 }
 
 std::optional<Contents> Read(std::string_view bytes) {
     const std::optional<MidiFile> file = MidiFile::Read(bytes);
-    if (!file || file->tracks.empty() || file->division < RowsPerQuarter) return std::nullopt;
+    if (!file || file->tracks.empty() || file->division < RowsPerBeat) return std::nullopt;
     const MidiTrack& track = file->tracks.front();
-    Contents song{.noteDivision = file->division / RowsPerQuarter};
+    Contents song{.noteDivision = file->division / RowsPerBeat};
     const std::vector<int> rows = RowsOfEvents(track, song.noteDivision);
     song.endRow = rows.back();
     if (song.endRow > MostRows) return std::nullopt;

@@ -31,6 +31,8 @@ public:
     FieldPoint GetRootPositionHit(const TouchCover& touch) const {
         return noteCamera.ToField(touch.position);
     }
+    /// Where on the canvas a lane key would touch now; nothing while the next tile is above the screen.
+    std::optional<Vec2> LocateKey(int lane) const;
     bool IsOnStartTile(FieldPoint touch, float reach) const;
     void PressStartTile();
     /// The note must be playable. Without a touch no rating is shown.
@@ -57,7 +59,6 @@ private:
     void OnGameplayReady();
     void OnGameplayStarted();
     void PlayAutoGame();
-    std::optional<Vec2> LocateKey(int lane) const;
 
     void CheckNoteGoInLine(NoteSimple& note);
     void StepNotes();

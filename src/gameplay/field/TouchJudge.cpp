@@ -15,11 +15,19 @@ void TouchJudge::ProcessTouches(bool accepted) {
     for (const Touch& touch : App().input.Touches()) {
         if (touch.IsLifted() || touch.phase == TouchPhase::Began) ResetTouch(touch.fingerId);
         if (!accepted || touch.overWidget || touch.IsLifted()) continue;
-        if (touch.phase == TouchPhase::Began)
-            OnTouchBegan({touch.fingerId, touch.position});
-        else
+        if (touch.phase != TouchPhase::Began)
             OnHoldTouch(touch.fingerId);
+        else if (touch.fingerId >= Input::FirstLaneFinger)
+            OnKeyDown(touch.fingerId);
+        else
+            OnTouchBegan({touch.fingerId, touch.position});
     }
+}
+
+// A slow frame brings several keys, all placed on one tile, though each is meant for the next.
+void TouchJudge::OnKeyDown(int fingerId) {
+    if (const std::optional<Vec2> position = field.LocateKey(fingerId - Input::FirstLaneFinger))
+        OnTouchBegan({fingerId, *position});
 }
 
 void TouchJudge::OnTouchBegan(const TouchCover& touch) {

@@ -43,6 +43,7 @@ private:
         bool lifted = false;
     };
 
+    void OnKeyDown(int fingerId);
     void OnTouchBegan(const TouchCover& touch);
     void OnLaneTouched(const TouchCover& touch);
     void PressNote(NoteSimple& note, const TouchCover& touch, bool fingerIsDown = true);

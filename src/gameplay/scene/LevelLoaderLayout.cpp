@@ -1,7 +1,9 @@
 #include "gameplay/scene/LevelLoaderLayout.h"
 
+#include "engine/draw/Display.h"
 #include "kit/Kit.h"
 #include "kit/Medallion.h"
+#include "kit/ScreenRatio.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -12,7 +14,8 @@ LevelLoaderLayout LevelLoaderLayout::Build(Node& root) {
 
     const Place picture = Place::Top({320, 320});
     auto& busy = column.Add(picture);
-    busy.Add<Sprite>(Place::Centre({760, 760}), "glow", Theme::Rose.WithAlpha(0.35f));
+    busy.Add<SpriteStretch>(Place::Centre({760, 760}), SpriteStretch::Stretch::Both, Display::ReferenceCanvas)
+        .Add<Sprite>(Place::Fill(), "glow", Theme::Rose.WithAlpha(0.35f));
     busy.Add<Panel>(Place::Fill(), Theme::Well, Panel::Round)
         .Add<Spinner>(Place::Centre(Spinner::DefaultSize));
     auto& error = column.AddInactive<Medallion>(picture, "music_off");

@@ -140,6 +140,8 @@ void Gameplay::StartGame() {
         sky.ShowListening();
         hud.ShowListening(!IsOnline());
         speed.currentRunSpeed = speed.targetSpeed;
+        // This skips an endless run's opening ramp, which would have drawn a tile's sounds closer too.
+        if (Session().endless) speed.speedRatio = speed.currentRunSpeed / speed.baseRunSpeed;
     }
     if (Session().endless) hud.HideEndlessLabel();
     SetState(Session().listen ? GameState::AutoPlay : GameState::Playing);

@@ -5,6 +5,7 @@
 
 namespace Tovrenix::Melodrift {
 
+class AutoScroll;
 struct PlayerSong;
 
 /// The tile under the start tile: the song's title and the player's record on it.
@@ -22,7 +23,9 @@ public:
 
 private:
     void Show(const std::string& title, bool isBattle);
+    void ShowTitle(const std::string& title);
 
+    AutoScroll& titleWindow;
     Label& lbSongTitle;
     Label& lbHighScore;
     Node& achievement;

@@ -11,6 +11,7 @@
 #include "kit/IconButton.h"
 #include "kit/Motion.h"
 #include "kit/RecordView.h"
+#include "kit/ScreenRatio.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -50,7 +51,7 @@ Node& AddUnlockedTag(Node& banner) {
 
 PlayHud::PlayHud()
     : lbScoreDisplay(Add<NumericSprite>(Place::Top({600, 180}, {0, 130}), PlayTheme::Score)),
-      perfectSystem(Add<PerfectSystem>({.anchor = {.5f, .37f}, .pivot = {.5f, 0}, .size = {800, 180}})),
+      perfectSystem(Add<PerfectSystem>(Place::Centre({800, 180}, {0, -160}))),
       diamondEffect(Add<DiamondEffectController>(
           Place::TopRight(DiamondEffectController::DefaultSize, {Theme::Margin, 172}))),
       btnStopAutoPlay(AddInactive<IconButton>(Place::TopRight({150, 150}, {Theme::Margin, Theme::Margin}),
@@ -63,6 +64,8 @@ PlayHud::PlayHud()
       endlessUnlockedText(AddUnlockedTag(endlessLabel)),
       resumeHint(AddNotice(*this, Place::Centre({680, 124}), "touch_app", "play_tap_to_continue")) {
     lbScoreDisplay.name = "score";
+    // A wide screen shows fewer rows, so the rating moves down, away from the tiles that are coming.
+    AutoPosYByScreenRatio(perfectSystem);
 }
 
 void PlayHud::Reset(int reached, bool withBars) {

@@ -4,7 +4,9 @@
 
 #include "engine/Application.h"
 #include "engine/draw/Particles.h"
+#include "gameplay/view/GhostMoveControll.h"
 #include "gameplay/view/PlayTheme.h"
+#include "kit/ScreenRatio.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -13,6 +15,11 @@ constexpr int FewBubbles = 10;
 constexpr int ManyBubbles = 50;
 /// Flakes a second
 constexpr float SnowRate = 11;
+
+/// Clear of the score above and of the rows that are being tapped below.
+constexpr Vec2 GhostSpots[] = {
+    {0.13f, 0.33f}, {0.87f, 0.24f}, {0.38f, 0.27f}, {0.86f, 0.44f}, {0.14f, 0.19f}};
+constexpr float GhostOpacity = 0.5f;
 
 constexpr ParticleStyle Lights{.art = "glow",
                                .capacity = 12,
@@ -55,6 +62,9 @@ PlaySky::PlaySky()
       particleBubble(Add<Particles>(Place::Fill(), Bubbles)),
       particleSnow(Add<Particles>(Place::Fill(), Snow)) {
     Add<Particles>(Place::Fill(), Lights);
+    auto& ghost = Add<GhostMoveControll>(Place::Centre(GhostMoveControll::DefaultSize), GhostSpots);
+    ghost.alpha = GhostOpacity;
+    AutoScaleYByScreen(ghost, true);
 }
 
 void PlaySky::Reset() {

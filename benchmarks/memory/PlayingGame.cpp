@@ -28,7 +28,7 @@ public:
         game.frameTime = 1.0 / 30;
         App().onFrame.Connect(*this, [this, &recorder = MixRecorder::Attach()] {
             // What the test host keeps for tests to look at is no part of the game.
-            recorder.mix.clear();
+            recorder.Forget();
             game.log.clear();
             if (App().clock.FrameCount() % FramesPerPicture != 0) return;
             App().Draw(list);

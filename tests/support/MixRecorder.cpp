@@ -36,6 +36,11 @@ double MixRecorder::RealTimeOf(std::size_t frame) const {
     return origin + double(frame) / SampleRate();
 }
 
+void MixRecorder::Forget() {
+    if (mixer) origin = RealTimeOf(mix.size());
+    mix.clear();
+}
+
 void MixRecorder::CatchUp() {
     while (mixer && RealTimeOf(mix.size()) <= App().clock.RealTime()) {
         const double askedAt = RealTimeOf(mix.size());

@@ -25,6 +25,9 @@ public:
     /// The real time at which a frame of `mix` sounds; good for frames since the last pause.
     double RealTimeOf(std::size_t frame) const;
 
+    /// Empties `mix`, whose frames then count from here.
+    void Forget();
+
     /// All that was heard. Reserve it before counting allocations.
     std::vector<float> mix;
 

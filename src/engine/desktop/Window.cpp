@@ -55,11 +55,13 @@ struct Window::State {
     SDL_Texture* TextureOf(const Image& image) {
         Upload& upload = uploads[image.Id()];
         if (!upload.texture) {
+            const std::shared_ptr<const Image> pixels = image.Unpacked();
+            if (!pixels) return nullptr;
             const PixelSize size = image.Size();
             upload.image = image.weak_from_this();
             upload.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                    SDL_TEXTUREACCESS_STATIC, size.width, size.height));
-            SDL_UpdateTexture(upload.texture.get(), nullptr, &image.At(0, 0), size.width * sizeof(Pixel));
+            SDL_UpdateTexture(upload.texture.get(), nullptr, &pixels->At(0, 0), size.width * sizeof(Pixel));
         }
         return upload.texture.get();
     }

@@ -14,7 +14,7 @@ const Rect& Art::RegionFor(float pixelWidth) const {
     return regions[level];
 }
 
-Atlas::Atlas() : image(Image::Decode(App().LoadResource("atlas.png").value_or(""))) {
+Atlas::Atlas() : image(Image::KeepPacked(App().LoadResource("atlas.png").value_or(""))) {
     if (!image) Log::Error("The picture atlas is missing from {}", App().resourceFolder);
     // One line a picture: its name, then x, y, width and height of each level.
     std::istringstream index(App().LoadResource("atlas.txt").value_or(""));

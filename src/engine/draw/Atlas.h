@@ -37,7 +37,7 @@ public:
     const Art& Get(std::string_view name) const;
 
 private:
-    std::shared_ptr<Image> image;
+    std::shared_ptr<const Image> image;
     std::map<std::string, Art, std::less<>> pictures;
     Art missing;
 };

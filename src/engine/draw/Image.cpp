@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include <SDL_image.h>
 
@@ -16,12 +17,26 @@ using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 constexpr int MaxSide = 8192;
 std::atomic<std::uint64_t> nextId = 1;
 
+std::optional<PixelSize> DeclaredPngSize(std::string_view bytes) {
+    // The signature and the first chunk's length and name come before the two big-endian sides.
+    constexpr std::size_t WidthAt = 16, HeightAt = 20;
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < HeightAt + 4) return std::nullopt;
+    const auto side = [&](std::size_t at) {
+        std::uint32_t pixels = 0;
+        for (const unsigned char byte : bytes.substr(at, 4)) pixels = pixels << 8 | byte;
+        return static_cast<int>(std::min<std::uint32_t>(pixels, MaxSide + 1));
+    };
+    return PixelSize{side(WidthAt), side(HeightAt)};
+}
+
 }  // namespace
 
 Image::Image(PixelSize size) : size(size), pixels(size.width * size.height), id(nextId++) {}
 
 std::shared_ptr<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
+    // A small file can declare a picture that would fill the memory.
+    const PixelSize declared = DeclaredPngSize(bytes).value_or(PixelSize{});
+    if (bytes.empty() || std::max(declared.width, declared.height) > MaxSide) return nullptr;
     const CHandle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), bytes.size()));
     // Pictures come from the network too, so only these two decoders ever see them.
     const Surface decoded(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
@@ -40,6 +55,19 @@ std::shared_ptr<Image> Image::Decode(std::string_view bytes) {
         std::memcpy(&image->At(0, y), static_cast<const Pixel*>(rgba->pixels) + y * rgba->pitch / 4,
                     rgba->w * 4);
     return image;
+}
+
+std::shared_ptr<const Image> Image::KeepPacked(std::string png) {
+    const std::optional<PixelSize> size = DeclaredPngSize(png);
+    if (!size) return nullptr;
+    auto image = std::make_shared<Image>(PixelSize{});
+    image->size = *size;
+    image->packed = std::move(png);
+    return image;
+}
+
+std::shared_ptr<const Image> Image::Unpacked() const {
+    return packed.empty() ? shared_from_this() : Decode(packed);
 }
 
 std::string Image::EncodePng(bool withAlpha) const {

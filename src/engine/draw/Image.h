@@ -25,6 +25,11 @@ public:
 
     /// Reads a PNG or JPEG file's bytes; null when they are neither, or absurdly large.
     static std::shared_ptr<Image> Decode(std::string_view bytes);
+    /// A picture that stays a PNG file in memory, for a large one that is only ever drawn: its pixels
+    /// can be had only through `Unpacked`. Null when the bytes are no PNG file.
+    static std::shared_ptr<const Image> KeepPacked(std::string png);
+    /// This picture, or for a packed one a decoded copy, which is null when the file is damaged.
+    std::shared_ptr<const Image> Unpacked() const;
     /// Empty on failure.
     std::string EncodePng(bool withAlpha = true) const;
 
@@ -41,6 +46,7 @@ public:
 private:
     PixelSize size;
     std::vector<Pixel> pixels;
+    std::string packed;
     std::uint64_t id;
 };
 

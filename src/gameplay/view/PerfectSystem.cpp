@@ -47,11 +47,11 @@ Rating RateTouch(float touchY, float canvasHeight) {
 
 PerfectSystem::PerfectSystem()
     : word(Add(Place::TopBand(110))),
-      shadow(word.Add<Label>(Place::Inset(0, 4, 0, -4), "", PlayTheme::Rating)),
+      shadow(word.Add<Label>(Place::Inset(0, 5, 0, -5), "", PlayTheme::Rating)),
       label(word.Add<Label>(Place::Fill(), "", PlayTheme::Rating)),
       streak(Add<NumericSprite>(Place::TopBand(70, 100), Theme::Title, DigitGlyphs::Sign::Times)),
       sparkle(Add<Particles>(Place::TopBand(110), Sparkle)) {
-    shadow.tint = Theme::Ink.WithAlpha(0.35f);
+    shadow.tint = Theme::Ink.WithAlpha(0.6f);
     streak.name = "streak";
     word.alpha = streak.alpha = 0;
 }

@@ -16,9 +16,9 @@ constexpr int ManyBubbles = 50;
 /// Flakes a second
 constexpr float SnowRate = 11;
 
-/// Clear of the score above and of the rows that are being tapped below.
+/// Between the score above and the rating below.
 constexpr Vec2 GhostSpots[] = {
-    {0.13f, 0.33f}, {0.87f, 0.24f}, {0.38f, 0.27f}, {0.86f, 0.44f}, {0.14f, 0.19f}};
+    {0.13f, 0.33f}, {0.87f, 0.24f}, {0.38f, 0.27f}, {0.86f, 0.32f}, {0.14f, 0.19f}};
 constexpr float GhostOpacity = 0.5f;
 
 constexpr ParticleStyle Lights{.art = "glow",

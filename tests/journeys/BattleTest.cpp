@@ -162,7 +162,8 @@ TEST_P(Battle, FriendsMeetByCodeChatPlayAndMeetAgain) {
     guest.AwaitOut(server, 1);
     server.Do({"pass", 0.25});
 
-    host.AwaitShown("badge1/die");
+    host.AwaitShown("badge1");
+    host.Receive([&] { return host.Lookup("badge1/die"); }, "the out mark");
     EXPECT_EQ(host.Find<Label>("badge1/score").GetText(), Text::Number(guestScore));
     host.AwaitPlay();
     TestPlayer(host).PlayToScore(guestScore + 1);
@@ -177,6 +178,12 @@ TEST_P(Battle, FriendsMeetByCodeChatPlayAndMeetAgain) {
         EXPECT_TRUE(player->ShowsText(code));
     }
     host.AwaitShown("BattleLobbyFriends/play");
+
+    // Killed, with no chance to save.
+    for (BattleGame* player : {&host, &guest}) {
+        player->NewApplication();
+        player->LaunchToHome();
+    }
     EXPECT_EQ(host.Since(hostBefore), (Account{.diamonds = 2, .lives = -1, .wins = 1, .exp = FirstPlaceExp}));
     EXPECT_EQ(guest.Since(guestBefore),
               (Account{.diamonds = -2, .lives = -1, .loses = 1, .exp = SecondPlaceExp}));
@@ -211,9 +218,8 @@ TEST(LocalRooms, TheLaunchersServerFillsARoomByItself) {
     BattleGame game(server.settings.at("ONLINE_URL_SERVER"), Stack::Protobuf);
     game.Begin();
     game.EnterRandomLobby();
-    game.AwaitShown("JoinRoom/play");
-    game.Press("JoinRoom/play");
     game.AwaitShown("countdown");
+    EXPECT_TRUE(game.Lookup("badge3"));
 }
 
 }  // namespace

@@ -39,8 +39,14 @@ protected:
         game.Logged("");
         game.log.clear();
         Push(1000);
-        game.Await([&] { return game.Logged("Co error server gui ve ne:"); }, "the pushes");
+        game.Receive([&] { return game.Logged("Co error server gui ve ne:"); }, "the pushes");
         game.Step(2);
+    }
+    /// Breaks the connection, and returns with the message box in front.
+    void Cut() {
+        server.Do({"cut"});
+        game.Receive([] { return !RkNetworkManager::Instance().IsConnecting(); }, "the cut");
+        game.AwaitShown("MessageInviteFriends/ok");
     }
 
     RoomPuppet server;
@@ -89,8 +95,7 @@ TEST_P(BattleFailure, ACutBeforePlayLeadsHomeAndCostsNoStake) {
         SCOPED_TRACE(phase.name);
         const Account before = game.GetAccount();
         phase.reach();
-        server.Do({"cut"});
-        game.AwaitShown("MessageInviteFriends/ok");
+        Cut();
         game.Wait(4.5);
         game.ConfirmBox(phase.message);
         EXPECT_EQ(game.Since(before), phase.change);
@@ -104,8 +109,7 @@ TEST_P(BattleFailure, ACutInPlayPausesAndRefundsOnlyOnceAnHour) {
         const Account before = game.GetAccount();
         ReachCountDown();
         game.AwaitPlay();
-        server.Do({"cut"});
-        game.AwaitShown("MessageInviteFriends/ok");
+        Cut();
         game.Wait(4);
         EXPECT_FALSE(game.IsShown("result"));
         game.ConfirmBox(message);
@@ -127,20 +131,57 @@ TEST_P(BattleFailure, ACutInTheWinnersPauseStillPaysTheRewardOnce) {
         server.Do({"pass", 0.25});
         Push(206, Json::Object({{"room", room}}));
         Flush();
-        server.Do({"cut"});
-        game.AwaitShown("MessageInviteFriends/ok");
+        Cut();
         game.Wait(secondsBeforeOk);
         game.ConfirmBox("188");
         EXPECT_EQ(game.Since(before), (Account{.diamonds = 6, .lives = -1, .wins = 1, .exp = 1}));
     }
 }
 
+TEST_P(BattleFailure, QuittingInTheWinnersPauseKeepsTheReward) {
+    game.Begin();
+    const Account before = game.GetAccount();
+    ReachCountDown();
+    game.AwaitPlay();
+    server.Do({"setBots", 1, 2});
+    game.PlayAndMiss(3);
+    game.AwaitOut(server, 4);
+    server.Do({"pass", 0.25});
+    game.AwaitShown("winnerPanel");
+    game.Use().Shutdown();
+    game.NewApplication();
+    game.LaunchToHome();
+    EXPECT_EQ(game.Since(before), (Account{.diamonds = 6, .lives = -1, .wins = 1, .exp = 57}));
+}
+
+TEST_P(BattleFailure, AStartThatComesBeforeTheSongIsHeldUntilItHasLoaded) {
+    game.Begin();
+    const Account before = game.GetAccount();
+    game.EnterRandomLobby();
+    const SongPtr song =
+        GameManager::Instance().StoreData().GetSongDataModelById(server.Do({"room"})["song_id"].AsInt());
+    const std::string storeID = std::exchange(song->storeID, "missing");
+    server.Do({"pass", 9});
+    game.AwaitShown("OnlineMainGame/retry");
+    Push(205);
+    Flush();
+    game.Wait(5);
+    EXPECT_EQ(game.Since(before), Account{});
+
+    song->storeID = storeID;
+    game.Press("OnlineMainGame/retry");
+    game.AwaitPlay();
+    EXPECT_EQ(game.Since(before), (Account{.diamonds = -2, .lives = -1}));
+}
+
 TEST_P(BattleFailure, EachRefusalHasItsMessage) {
     game.settings["storeUrl"] = "https://store.example/?id=";
     game.Begin();
-    const std::tuple<int, int, const char*> refusals[] = {
-        {JoinRoom, -110, "232"}, {JoinRoom, -102, "232"}, {JoinRoom, 2, "187"}, {JoinRoom, 1, "187"},
-        {JoinRoom, -120, "187"}, {Login, -120, "193"},    {Login, -108, "187"}, {Login, -130, "233"}};
+    std::vector<std::tuple<int, int, const char*>> refusals = {{JoinRoom, -110, "232"},
+                                                               {JoinRoom, -102, "232"}};
+    for (const int code : {1, 2, -101, -103, -104, -105, -106, -107, -109, -120})
+        refusals.emplace_back(JoinRoom, code, "187");
+    refusals.insert(refusals.end(), {{Login, -120, "193"}, {Login, -108, "187"}, {Login, -130, "233"}});
     for (const auto& [request, code, message] : refusals) {
         SCOPED_TRACE(code);
         server.Do({"force", request, code});

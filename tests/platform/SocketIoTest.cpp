@@ -97,9 +97,10 @@ protected:
     }
 
     bool IsReady() {
-        WaitFor([&](const SocketEvent& e) {
+        const auto isOutcome = [&](const SocketEvent& e) {
             return IsEnd(e) || (legacy ? e.name == "1" : e.kind == Kind::Connected);
-        });
+        };
+        if (!WaitFor(isOutcome)) throw std::runtime_error("the attempt neither succeeds nor fails");
         return !IsEnd(events.back());
     }
 
@@ -144,11 +145,11 @@ TEST_P(SocketClients, SkipGarbageAndOversizedMessagesAndLeaveInGoodOrder) {
 }
 
 TEST_P(SocketClients, KeepTheHeartbeatWhileNobodyAsksAndNoticeASilentServer) {
-    RoomPuppet server({.heartbeatSeconds = 0.5});
+    RoomPuppet server({.heartbeatSeconds = 1});
     Connect(server.Url());
     ASSERT_TRUE(IsReady());
     // Longer than the server waits for a sign of life.
-    PollUntil([] { return false; }, 2.5);
+    PollUntil([] { return false; }, 4.5);
     ASSERT_TRUE(PingIsAnswered());
 
     server.Signal(SIGSTOP);

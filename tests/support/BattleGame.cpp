@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -37,6 +38,17 @@ void BattleGame::Await(const Condition& done, std::string_view what) {
     Use();
     if (!done() && !WaitForOutside(done, 30))
         throw std::runtime_error(fmt::format("waited for {} with {} in front", what, FrontScene()));
+}
+
+void BattleGame::Receive(const Condition& done, std::string_view what) {
+    using namespace std::chrono_literals;
+    Use();
+    // Each frame waits twice as long as the one before, so a minute costs 16 frames.
+    for (auto pause = 1ms; !done(); pause *= 2) {
+        if (pause > 60s) throw std::runtime_error(fmt::format("{} never came", what));
+        std::this_thread::sleep_for(pause);
+        Step();
+    }
 }
 
 void BattleGame::ConfirmBox(const std::string& textKey) {
@@ -93,7 +105,7 @@ void BattleGame::AwaitOut(RoomPuppet& server, int players) {
     const auto isOut = [](const Json& player) {
         return player["game_status"].AsInt() == PLAYER_VIEW_STATUS::DIE;
     };
-    Await(
+    Receive(
         [&] {
             return std::ranges::count_if(server.Do({"room"})["list_player_view"].Items(), isOut) == players;
         },

@@ -17,6 +17,9 @@ public:
     void Begin(const std::function<void(GameConfigModel&)>& adjust = {});
     /// Runs frames until the network has brought it about.
     void Await(const Condition& done, std::string_view what);
+    /// The same with the game's clock all but standing still, for news that a count-down, a falling tile or
+    /// a ping's time-out must not overtake on a busy machine. Nothing that takes game time comes about.
+    void Receive(const Condition& done, std::string_view what);
     void AwaitShown(std::string_view path) {
         Await([&] { return IsShown(path); }, path);
     }

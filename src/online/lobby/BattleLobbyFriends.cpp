@@ -6,14 +6,13 @@
 #include "core/scenes/SceneManager.h"
 #include "engine/Host.h"
 #include "engine/base/Log.h"
-#include "kit/IconButton.h"
 #include "kit/ShareSheet.h"
-#include "kit/Spinner.h"
 #include "kit/Toast.h"
 #include "kit/dialogs/MessageBoxDataModel.h"
 #include "online/BattleManager.h"
 #include "online/connection/RkNetworkManager.h"
 #include "online/lobby/BattleSlotFriend.h"
+#include "online/lobby/RoomCodeLine.h"
 #include "platform/JsonFields.h"
 
 namespace Tovrenix::Melodrift {
@@ -27,13 +26,9 @@ std::string& Code() {
 
 BattleLobbyFriends::BattleLobbyFriends()
     : BattleLobby(Text::Key("battle_friends"), "battle/friends", "183"),
-      waitingIndicator(ui.banner.Add<Spinner>(Place::Centre(Spinner::DefaultSize * 0.75f))),
-      codeLine(ui.banner.AddInactive(Place::Fill())),
-      roomCode(codeLine.Add<Label>(Place::Inset(56, 0, 290, 0), "", Theme::Title.Left().Plain())) {
-    codeLine.Add<IconButton>(Place::Right(Theme::RoundButton, {146, 0}), "showCode", "content_copy")
-        .onClick.Connect(this, &BattleLobbyFriends::ShowRoomCode);
-    codeLine.Add<IconButton>(Place::Right(Theme::RoundButton, {18, 0}), "share", "share", Theme::Violet)
-        .onClick.Connect(this, &BattleLobbyFriends::InviteFacebookFriends);
+      codeLine(ui.banner.Add<RoomCodeLine>(Place::Fill())) {
+    codeLine.showCode.onClick.Connect(this, &BattleLobbyFriends::ShowRoomCode);
+    codeLine.share.onClick.Connect(this, &BattleLobbyFriends::InviteFacebookFriends);
     for (int seat = 0; seat < LobbyLayout::Seats; ++seat) {
         auto& slot = ui.seats.Add<BattleSlotFriend>({});
         slot.name = fmt::format("slot{}", seat);
@@ -83,9 +78,7 @@ void BattleLobbyFriends::RequestJoinRoom() {
 }
 
 void BattleLobbyFriends::OnRoomJoined(const RoomServerData& joined) {
-    waitingIndicator.SetActive(false);
-    codeLine.SetActive(true);
-    roomCode.SetText(Text::Key("324").With(Code()));
+    codeLine.Show(Code());
     BattleLobby::OnRoomJoined(joined);
 }
 

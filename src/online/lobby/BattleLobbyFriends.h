@@ -5,6 +5,7 @@
 namespace Tovrenix::Melodrift {
 
 class BattleSlotFriend;
+class RoomCodeLine;
 
 /// The friends lobby. Opened with an invitation code, as a `std::string`, it joins that room; without
 /// one it creates a room. When the connection is lost in a room, it joins again by the code.
@@ -29,9 +30,7 @@ private:
     void InviteFacebookFriends();
 
     std::vector<BattleSlotFriend*> friendSlots;
-    Node& waitingIndicator;
-    Node& codeLine;
-    Label& roomCode;
+    RoomCodeLine& codeLine;
 };
 
 }  // namespace Tovrenix::Melodrift

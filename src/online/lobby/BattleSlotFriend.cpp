@@ -8,8 +8,8 @@
 namespace Tovrenix::Melodrift {
 
 BattleSlotFriend::BattleSlotFriend()
-    : inviteButton(panelWaiting.AddInactive<PillButton>(Place::Bottom({340, 96}, {0, 20}), "invite",
-                                                        PillButton::Kind::Secondary,
+    : inviteButton(panelWaiting.AddInactive<PillButton>(Place::BottomBand(Theme::SmallButtonHeight, 28, 48),
+                                                        "invite", PillButton::Kind::Secondary,
                                                         Text::Key("battle_invite"), "person_add")),
       playingIndicator(
           panelJoined.AddInactive<Panel>(Place::Top({230, 56}, {0, 135}), Theme::Rose, Panel::Round)) {

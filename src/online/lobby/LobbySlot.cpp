@@ -13,6 +13,10 @@ namespace Tovrenix::Melodrift {
 namespace {
 
 constexpr Place SeatPlace = Place::Top({210, 210}, {0, 58});
+constexpr Place NamePlace = Place::TopBand(64, 284, Theme::Gap);
+/// A free seat sits higher, to leave room for the count-down or the invite button.
+constexpr Place FreeSeatPlace = Place::Top({180, 180}, {0, 48});
+constexpr Place FreeNamePlace = Place::TopBand(64, 244, Theme::Gap);
 
 Card& AddFreeCard(Node& slot) {
     auto& card = slot.Add<Card>(Place::Fill(), Theme::Well.WithAlpha(0.25f));
@@ -26,11 +30,11 @@ Card& AddFreeCard(Node& slot) {
 LobbySlot::LobbySlot()
     : panelWaiting(AddFreeCard(*this)),
       panelJoined(AddInactive<Card>(Place::Fill())),
-      emptySeat(panelWaiting.Add<Panel>(SeatPlace, Theme::Glass, Panel::Round)),
-      waitingAnimation(panelWaiting.AddInactive<Spinner>(Place::Top(Spinner::DefaultSize, {0, 108}))),
+      emptySeat(panelWaiting.Add<Panel>(FreeSeatPlace, Theme::Glass, Panel::Round)),
+      waitingAnimation(panelWaiting.AddInactive<Spinner>(Place::Top(Spinner::DefaultSize, {0, 83}))),
       portrait(panelJoined.Add<PlayerPortrait>(SeatPlace)),
       masterIcon(panelJoined.Add<Sprite>(Place::Top({88, 88}, {-84, 22}), "crown")),
-      lbName(Add<Label>(Place::TopBand(64, 284, Theme::Gap), "", Theme::Heading)),
+      lbName(Add<Label>(NamePlace, "", Theme::Heading)),
       bubble(AddInactive<ChatBubble>(Place::TopRight({ChatBubble::Height, ChatBubble::Height}, {14, 10}))) {
     emptySeat.Add<Icon>(Place::Centre({110, 110}), "person_outline", Theme::Muted.WithAlpha(0.6f));
     masterIcon.name = "masterIcon";
@@ -44,7 +48,7 @@ LobbySlot::LobbySlot()
 }
 
 void LobbySlot::OnPlayerJoined(const ServerPlayerView& player, bool isMaster) {
-    Log::Info("{}", DisplayName(player));
+    Log::Info("{}", player.DisplayName());
     if (m_idPlayer != player.sid) bubble.SetActive(false);
     if (!m_idPlayer) Motion::PopIn(portrait);
     m_idPlayer = player.sid;
@@ -52,8 +56,9 @@ void LobbySlot::OnPlayerJoined(const ServerPlayerView& player, bool isMaster) {
     panelJoined.SetActive(true);
 
     const bool isMe = player.sid.empty() || RkNetworkManager::Instance().IsMe(player);
+    lbName.place = NamePlace;
     lbName.SetStyle(Theme::Heading.Plain());
-    lbName.SetText(isMe && player.IsGuest() ? Text::Key("225") : DisplayName(player));
+    lbName.SetText(isMe && player.IsGuest() ? Text::Key("225") : player.DisplayName());
     portrait.Show(player, isMe);
     portrait.ShowMedal(player.battleRating > 0);
     rubyText->SetText(Text::Number(player.numberDiamond));
@@ -63,6 +68,7 @@ void LobbySlot::OnPlayerJoined(const ServerPlayerView& player, bool isMaster) {
 
 void LobbySlot::ShowFree(bool waiting) {
     m_idPlayer.reset();
+    lbName.place = FreeNamePlace;
     lbName.SetStyle(Theme::Body.Colored(Theme::Muted));
     lbName.SetText(Text::Key("197"));
     panelWaiting.SetActive(true);

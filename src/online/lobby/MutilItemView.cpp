@@ -9,7 +9,7 @@
 namespace Tovrenix::Melodrift {
 
 MutilItemView::MutilItemView()
-    : timer(panelWaiting.AddInactive<Panel>(Place::Bottom({190, 76}, {0, 28}), Theme::Rose, Panel::Round)),
+    : timer(panelWaiting.AddInactive<Panel>(Place::Bottom({190, 76}, {0, 48}), Theme::Rose, Panel::Round)),
       timeText(timer.Add<Label>(Place::Inset(78, 0, 24, 0), "", Theme::Heading)) {
     timeText.name = "timeText";
     timer.Add<Icon>(Place::Left({50, 50}, {26, 0}), "timer");

@@ -23,7 +23,7 @@ void PlayerItemView::InitUI(const ServerPlayerView& player) {
     alpha = isReady ? 1 : PlayerPortrait::WaitingAlpha;
     portrait.Show(player, isMe);
     portrait.ShowMedal((isMe ? ProfileHelper::Instance().BattleRating() : player.battleRating) > 0);
-    playerName.SetText(DisplayName(player));
+    playerName.SetText(player.DisplayName());
     if (isReady && !checkIcon.IsActiveSelf()) Motion::PopIn(checkIcon);
     checkIcon.SetActive(isReady);
     wait.SetActive(!isReady);

@@ -1,8 +1,19 @@
 #include "online/messages/RoomServerData.h"
 
+#include <algorithm>
+
+#include "engine/base/Strings.h"
 #include "platform/JsonFields.h"
 
 namespace Tovrenix::Melodrift {
+
+std::string ServerPlayerView::DisplayName() const {
+    constexpr std::size_t LongestName = 40;
+    std::string name(Strings::FirstCharacters(Strings::MakeValidUtf8(user_name), LongestName));
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return letter < ' '; }, ' ');
+    return name;
+}
 
 void ServerPlayerView::MapFields(JsonFields& map) {
     map("sid", sid)("user_id", user_id)("user_name", user_name);

@@ -38,6 +38,8 @@ struct ServerPlayerView {
     bool IsOut() const { return game_status == PLAYER_VIEW_STATUS::DIE; }
     /// Everyone else's id is that of a Facebook account.
     bool IsGuest() const { return user_id.find("UserId_") != std::string::npos; }
+    /// The name as a label may show it, whatever a peer has sent.
+    std::string DisplayName() const;
     void MapFields(JsonFields& map);
 };
 

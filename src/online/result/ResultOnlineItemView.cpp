@@ -50,7 +50,7 @@ bool ResultOnlineItemView::RefreshItem(const ServerPlayerView& record, bool isMe
     alpha = record.IsWaiting() ? PlayerPortrait::WaitingAlpha : 1;
     dieBG.SetActive(lost && !record.IsWaiting());
     portrait.Show(record, isMe);
-    lbName.SetText(isMe ? Text::Key("225") : DisplayName(record));
+    lbName.SetText(isMe ? Text::Key("225") : record.DisplayName());
     lbName.tint = isMe ? Theme::Aqua : Theme::White;
     lbScore.SetText(Text::Number(isMe ? Counter::GetQuantity(Counter::KeyScore) : record.score));
     wins.label.SetText(makeWinsText(record.wins, record.loses));

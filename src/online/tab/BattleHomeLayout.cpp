@@ -95,27 +95,10 @@ BattleHomeLayout BattleHomeLayout::Build(Node& root) {
     auto& waiting = social.AddInactive<Spinner>(Place::Right(Spinner::DefaultSize * 0.75f, {2 * Padding, 0}));
     waiting.name = "waitingAnimation";
 
-    return {boxes,
-            avatar,
-            playerName,
-            wins.label,
-            leaderboard,
-            achievements,
-            settings,
-            emblem,
-            battle,
-            friendBattle,
-            {&stake.label, &friendStake.label},
-            dailyRule,
-            dailyCount,
-            progress,
-            claim,
-            testVideo,
-            facebookBox,
-            login,
-            ranking,
-            rank,
-            waiting};
+    return {avatar,      playerName, wins.label, leaderboard,  achievements,
+            settings,    emblem,     battle,     friendBattle, {&stake.label, &friendStake.label},
+            dailyRule,   dailyCount, progress,   claim,        testVideo,
+            facebookBox, login,      ranking,    rank,         waiting};
 }
 
 }  // namespace Tovrenix::Melodrift

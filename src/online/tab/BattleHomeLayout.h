@@ -9,7 +9,6 @@ class PlayerPortrait;
 
 /// The parts of the battle tab that its controller works with.
 struct BattleHomeLayout {
-    Node& boxList;
     PlayerPortrait& avatar;
     Label& playerName;
     Label& winsText;

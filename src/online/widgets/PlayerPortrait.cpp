@@ -1,9 +1,6 @@
 #include "online/widgets/PlayerPortrait.h"
 
-#include <algorithm>
-
 #include "core/downloads/ResourceLoaderManager.h"
-#include "engine/base/Strings.h"
 #include "engine/draw/Panel.h"
 #include "kit/Avatar.h"
 #include "kit/Theme.h"
@@ -15,7 +12,6 @@ namespace {
 
 constexpr Place PicturePlace{.anchor = {.5f, .5f}, .pivot = {.5f, .5f}, .stretch = {.92f, .92f}};
 constexpr Place MedalPlace{.anchor = {.88f, .84f}, .pivot = {.5f, .5f}, .stretch = {.46f, .46f}};
-constexpr std::size_t LongestName = 40;
 
 }  // namespace
 
@@ -51,13 +47,6 @@ void PlayerPortrait::Show(const std::string& facebookId, bool isMe) {
 void PlayerPortrait::ShowMedal(bool won) {
     winMedal.SetActive(won);
     loseMedal.SetActive(!won);
-}
-
-std::string DisplayName(const ServerPlayerView& player) {
-    std::string name(Strings::FirstCharacters(Strings::MakeValidUtf8(player.user_name), LongestName));
-    std::ranges::replace_if(
-        name, [](unsigned char letter) { return letter < ' '; }, ' ');
-    return name;
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -36,7 +36,4 @@ private:
     Owner download;
 };
 
-/// A player's name as a label may show it, whatever a peer has sent.
-std::string DisplayName(const ServerPlayerView& player);
-
 }  // namespace Tovrenix::Melodrift

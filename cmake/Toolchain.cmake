@@ -19,6 +19,11 @@ if(MELODRIFT_SANITIZE)
     add_link_options(-fsanitize=${MELODRIFT_SANITIZE})
 endif()
 
+if(MELODRIFT_SANITIZE MATCHES address AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The sanitizers' tables hold millions of pointers, which every test's process would relocate.
+    add_link_options(-no-pie)
+endif()
+
 # With relative paths in the cache keys, every checkout on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

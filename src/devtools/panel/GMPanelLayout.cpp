@@ -7,10 +7,10 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-constexpr TextStyle RowStyle = Theme::Caption.Left()
-                                   .Top()
-                                   .With(&TextStyle::size, 30.f)
-                                   .With(&TextStyle::overflow, Overflow::WrapAndExtend);
+const TextStyle RowStyle = Theme::Caption.Left()
+                               .Top()
+                               .With(&TextStyle::size, 30.f)
+                               .With(&TextStyle::overflow, Overflow::WrapAndExtend);
 constexpr float RowHeight = Theme::SmallButtonHeight;
 constexpr float RowPitch = RowHeight + Theme::Gap;
 

@@ -15,6 +15,7 @@
 #include "gameplay/view/PerfectSystem.h"
 #include "gameplay/view/PlayHud.h"
 #include "profile/ProfileHelper.h"
+#include "profile/SaturatingAdd.h"
 #include "profile/achievements/AchievementHelper.h"
 
 namespace Tovrenix::Melodrift {
@@ -85,7 +86,7 @@ void InGameUIController::PressStartTile() {
     gameplay.StartGame();
     if (PlayMode::IsOnline()) return;
     ProfileHelper& profile = ProfileHelper::Instance();
-    profile.SetPlaySongCount(profile.PlaySongCount() + 1);
+    profile.SetPlaySongCount(SaturatingAdd(profile.PlaySongCount(), 1));
     AnalyticsHelper::Instance().LogSongStart(gameplay.CachedLevelData()->songData);
 }
 

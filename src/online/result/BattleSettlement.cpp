@@ -4,6 +4,7 @@
 #include "core/data/GameManager.h"
 #include "profile/LevelUpProgress.h"
 #include "profile/ProfileHelper.h"
+#include "profile/SaturatingAdd.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -30,7 +31,7 @@ void BattleSettlement::OnMeWon(int reward) {
     if (std::exchange(imWon, true)) return;
     ProfileHelper& profile = ProfileHelper::Instance();
     profile.SetBattleRating(1);
-    profile.SetWins(profile.Wins() + 1);
+    profile.SetWins(SaturatingAdd(profile.Wins(), 1));
     FirebaseHelper::SetNumWins(profile.Wins());
     profile.AddDiamonds(reward);
     Save();
@@ -40,7 +41,7 @@ void BattleSettlement::OnMeLost() {
     if (std::exchange(imLost, true)) return;
     ProfileHelper& profile = ProfileHelper::Instance();
     profile.SetBattleRating(0);
-    profile.SetLoses(profile.Loses() + 1);
+    profile.SetLoses(SaturatingAdd(profile.Loses(), 1));
     FirebaseHelper::SetNumLoses(profile.Loses());
     Save();
 }

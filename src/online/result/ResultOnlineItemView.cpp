@@ -12,7 +12,7 @@ namespace {
 
 constexpr float TextLeft = 262;
 constexpr Place InRow = Place::Left({0, Statistic::Height});
-constexpr TextStyle ChangeStyle = Theme::Caption.With(&TextStyle::font, Font::Heavy).Colored(Theme::White);
+const TextStyle ChangeStyle = Theme::Caption.With(&TextStyle::font, Font::Heavy).Colored(Theme::White);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr const char* Complaints[] = {"rate_too_hard", "rate_too_few_songs", "ra
 constexpr float FeedbackHeight =
     PanelTop + 90 + (std::size(Complaints) + 1) * OptionHeight + 36 + Theme::ButtonHeight;
 
-constexpr TextStyle Explanation = Theme::Body.Colored(Theme::Muted).Wrapped();
+const TextStyle Explanation = Theme::Body.Colored(Theme::Muted).Wrapped();
 
 Button& AddAction(Node& panel, const char* name, const char* key, const char* icon = "") {
     return panel.Add<PillButton>(Place::BottomBand(Theme::ButtonHeight), name, PillButton::Kind::Primary,

@@ -9,6 +9,7 @@
 #include "profile/LevelUpProgress.h"
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
+#include "profile/SaturatingAdd.h"
 #include "profile/achievements/AchievementHelper.h"
 
 namespace Tovrenix::Melodrift {
@@ -175,12 +176,12 @@ bool SongManager::IsFavorite(const SongPtr& song) const {
 }
 
 void SongManager::RefreshNextUnlockSongsByLevel() {
-    nextUnlockSongs =
-        GameManager::Instance().StoreData().GetSongDataModelByLevel(ProfileHelper::Instance().Level() + 1);
+    nextUnlockSongs = GameManager::Instance().StoreData().GetSongDataModelByLevel(
+        SaturatingAdd(ProfileHelper::Instance().Level(), 1));
 }
 
 int SongManager::LevelToUnlockSong(const SongPtr&) const {
-    return ProfileHelper::Instance().Level() + 1;
+    return SaturatingAdd(ProfileHelper::Instance().Level(), 1);
 }
 
 int SongManager::LockedSongCount() const {

@@ -12,6 +12,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these two inside std::string and std::optional on correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # clang 19 raises this one inside the stable sort of libstdc++ 12.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(MELODRIFT_SANITIZE)

@@ -1,6 +1,7 @@
 #include "fuzz/FuzzStage.h"
 
 #include "app/SceneTable.h"
+#include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SSSceneManager.h"
 #include "core/scenes/SceneManager.h"
@@ -26,6 +27,7 @@ Stage::Stage() {
     // Decoding it takes a hundred times as long as most inputs.
     static const auto atlas = std::make_shared<Atlas>();
     App().services.Provide(atlas);
+    MessageBus::Instance().Initialize();
 }
 
 void Stage::AddScreens() {
@@ -87,8 +89,11 @@ void Stage::Play(LevelDataModel level, std::vector<TileData> tiles) {
     GameManager::Instance().SessionData().autoplay = true;
     session.PrepareNewGame(std::move(level), std::move(tiles));
     session.GameplayReady();
-    Step();
-    session.PressStartTile();
+    const auto start = [&session] {
+        session.PressStartTile();
+        return session.CurrentGameStage() == GameState::Playing;
+    };
+    Require(WaitUntil(start), "the song starts");
     Wait(2);
 }
 

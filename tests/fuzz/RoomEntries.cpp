@@ -41,13 +41,16 @@ void Battle(const Pushes& pushes) {
     stage.StartManagers();
     RkNetworkManager::Instance().SID = "me";
     RkNetworkManager::Instance().RoomId = "r";
-    SceneManager::Instance().OpenScene(Scenes::JoinRoom);
-    // Short frames, so that the lobby does not get as far as to connect.
+    // The configuration names no server, so the lobby's attempt to connect goes nowhere.
+    GameManager::Instance().configsLoaded = true;
+    // Short frames, so that the pushes come before that attempt fails.
     stage.frameTime = 0.001;
-    stage.Step(3);
+    stage.Step();
+    SceneManager::Instance().OpenScene(Scenes::JoinRoom);
+    Require(stage.WaitUntil([&] { return stage.IsShown("slot0"); }, 0.1), "the lobby opens");
     for (const auto& push : pushes) {
         push->Process();
-        stage.Step(3);
+        stage.Step(4);
     }
     stage.frameTime = Clock::MaxDeltaTime;
     stage.Wait(5.5);

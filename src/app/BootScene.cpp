@@ -9,6 +9,7 @@
 #include "app/wiring/DevToolsWiring.h"
 #include "app/wiring/OnlineWiring.h"
 #include "app/wiring/PauseWiring.h"
+#include "app/wiring/ProgressWiring.h"
 #include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
@@ -26,6 +27,7 @@ void LoadBootScene(const LaunchOptions& options) {
     WireCloud();
     WireCovers();
     WireOnline();
+    WireProgress();
     WireServices(options);
     WirePause();
     WireDevTools(options);

@@ -61,7 +61,10 @@ int LevelUpProgress::AddExp(const SongDataModel& song, float exp, int percentToN
     const ConfigUserLevelItem* next = table.GetConfigUserByLevel(SaturatingAdd(profile.Level(), 1));
     if (earned >= 0 && next && profile.TotalExp() < next->EXPInTotal)
         MessageBus::Annouce({MessageBusType::ExpIncreased, points});
-    for (const int level : levels) profile.AddDiamonds(table.GetConfigUserByLevel(level)->RewardRuby);
+    for (const int level : levels) {
+        onLevelReached.Emit(level);
+        profile.AddDiamonds(RewardOf(level));
+    }
     if (!levels.empty()) SceneManager::Instance().OpenPopupDelay(PopupDelay, Scenes::LevelUpPopUp, levels);
     FirebaseHelper::SetLevel(profile.Level());
     return static_cast<int>(levels.size());
@@ -72,6 +75,11 @@ std::optional<float> LevelUpProgress::DoubleXPLeft() {
     const double elapsed = App().clock.UtcNow().SecondsSince(ProfileHelper::Instance().LastTimeUseDoubleXP());
     if (elapsed > length) return std::nullopt;
     return length > 0 ? static_cast<float>(std::min(1 - elapsed / length, 1.0)) : 0.f;
+}
+
+int LevelUpProgress::RewardOf(int level) {
+    const ConfigUserLevelItem* row = GameManager::Instance().configUserLevel.GetConfigUserByLevel(level);
+    return row ? row->RewardRuby : 0;
 }
 
 int LevelUpProgress::MathRoundUp(float n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "engine/base/Signal.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -19,6 +20,8 @@ public:
     void OnLevelUp(int level);
     /// The share of the double-experience time that is left; nothing when it is not running.
     static std::optional<float> DoubleXPLeft();
+    /// The diamonds that reaching a level pays; none when the table lacks it.
+    static int RewardOf(int level);
     static int MathRoundUp(float n);
 
     void OnNormalSongPlayed() { CountPlay(normalSongs); }
@@ -33,6 +36,9 @@ public:
     void Save();
     /// The three sums of diamonds spent go on.
     void Reset();
+
+    /// From `AddExp`, before the profile is saved with the new level.
+    Signal<int> onLevelReached;
 
 private:
     template <class Visit>

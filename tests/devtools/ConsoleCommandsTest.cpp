@@ -6,11 +6,15 @@
 #include "devtools/commands/ConsoleCommands.h"
 #include "devtools/commands/GMCommand.h"
 #include "devtools/remote/GMCommands.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Display.h"
 #include "gameplay/session/Gameplay.h"
+#include "platform/backend/ParseClient.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
+#include "support/LocalServer.h"
 #include "support/LoopbackServer.h"
+#include "support/OnlineGame.h"
 #include "support/TestPlayer.h"
 
 namespace Tovrenix::Melodrift {
@@ -127,6 +131,9 @@ TEST(GMCommand, ChangesTheProfileTheSessionAndTheOptions) {
               std::tuple(1, 0, 2));
     EXPECT_EQ(AchievementHelper::Instance().GetPropertyValue("watchVideoAds"), 2);
 
+    Answer("ab");
+    EXPECT_TRUE(game.Logged("Level Config: ") && game.Logged("In game achievement: "));
+
     Answer("ua daily_songs");
     EXPECT_THAT(AchievementHelper::Instance().GetUnlockedAchievements(), testing::Contains("daily_songs"));
 
@@ -184,6 +191,57 @@ TEST(GMCommand, CallsTheBackendAndLogsItsReplies) {
     std::string sent;
     for (const auto& request : server.Requests()) sent += request.body;
     EXPECT_THAT(sent, testing::AllOf(HasSubstr("TVRoZA=="), HasSubstr("userId_901283"), HasSubstr("abc")));
+}
+
+TEST(GMCommand, PublishesRatesAndSignsOutOnTheRealBackend) {
+    const LocalServer server({"backend"});
+    OnlineGame game;
+    game.settings = server.settings;
+    game.Start();
+    std::string lastLine;
+    const Owner listener;
+    App().onLog.Connect(listener, [&](const LogLine& line) {
+        if (line.text.find(" finish:") != std::string::npos || line.text.starts_with("XXX: "))
+            lastLine = line.text;
+    });
+    // Answers with what follows the label in the reply's line.
+    const auto reply = [&](const std::string& command, const std::string& label) {
+        lastLine.clear();
+        EXPECT_EQ(Answer(command), "") << command;
+        EXPECT_TRUE(game.WaitForOutside([&] { return lastLine.starts_with(label); })) << command;
+        return Json::Parse(lastLine.substr(label.size())).value();
+    };
+    EXPECT_FALSE(reply("testparse", "XXX: ").IsNull());
+    EXPECT_EQ(reply("uploadusercontent (77 84 104 100)", "UploadUserContent finish: ").Dump(), "true");
+    const Json found = reply("getlistcoverdatabyname \"test song\"", "GetListCoverDataByName finish: ");
+    const std::string id = found["data"][0]["song_id"].AsString();
+    EXPECT_EQ(reply("getcoverdata " + id, "GetCoverData finish: ")["data"]["data"].AsString(), "TVRoZA==");
+
+    const std::pair<std::string, std::string> votes[] = {{"usercoverlike ", "UserCoverLike finish: "},
+                                                         {"usercoverlike ", "UserCoverLike finish: "},
+                                                         {"usercoverunlike ", "UserCoverUnLike finish: "},
+                                                         {"usercoverreport ", "UserCoverReport finish:"}};
+    for (const auto& [command, label] : votes)
+        EXPECT_EQ(reply(command + id, label)["result_code"].Dump(), "1");
+    game.dataFolder.Write("Composer.mid", "MThd");
+    EXPECT_EQ(reply("uploadmiditest", "UploadUserContent finish: ").Dump(), "true");
+    const Json ranked = reply("getlistcoverdatabyranking", "GetListCoverDataByRanking finish: ")["data"];
+    EXPECT_EQ(ranked[0]["up_vote"].Dump() + ":" + ranked[0]["down_vote"].Dump(), "2:1");
+    EXPECT_EQ(ranked[1]["song"].AsString(), "Test Song1");
+
+    game.LogIn();
+    ASSERT_TRUE(ParseClient::Instance().CurrentUser());
+    EXPECT_EQ(Answer("unsync"), "");
+    EXPECT_FALSE(ParseClient::Instance().CurrentUser());
+
+    OnlineGame second;
+    second.settings = server.settings;
+    second.Start();
+    second.LogIn("Ben Baritone");
+    ASSERT_TRUE(ParseClient::Instance().CurrentUser());
+    EXPECT_EQ(GMCommands::Run("logout parse"), "");
+    second.Settle();
+    EXPECT_FALSE(ParseClient::Instance().CurrentUser());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
-#include "screens/progress/LevelUpPopup.h"
+#include "screens/progress/PopUpLevelUpScene.h"
 #include "screens/result/ResultMarks.h"
 #include "screens/result/SongResult.h"
 #include "services/leaderboards/SongLeaderboardManager.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     /// Ends a game with these tallies; `marks` counts stars and then crowns.
-    void Finish(int score, int marks, bool newGame = true) {
+    void Finish(int score, int marks, bool newGame = true, double seconds = 3.7) {
         Session().song = song;
         GameManager::Instance().sessionLevel = newGame;
         Counter::Clear();
@@ -51,7 +51,7 @@ protected:
             SSSceneManager::Instance()->Reset();
         else
             SceneManager::Instance().OnProgressChangeScene(Scenes::ResultUI);
-        Wait(3.7);
+        Wait(seconds);
     }
 
     void DoubleTap(std::string_view control) {
@@ -309,6 +309,45 @@ TEST_F(ResultScreen, ALevelUpPaysOnceAndOffersItsFirstThreeSongs) {
     EXPECT_EQ(CountEvents(*this, "Level_Up"), 1);
     Press("newSong");
     EXPECT_EQ(Session().song->storeID, "new9001");
+}
+
+TEST_F(ResultScreen, ALevelsSongsSurviveAKillBeforeItsPopup) {
+    Prepare();
+    SetLevel(HighLevel, 1);
+    AddSongsOfLevel(HighLevel + 1);
+    Finish(120, 2, true, 0.5);
+    NewApplication();
+    LaunchAndStayOnSplash();
+    EXPECT_EQ(Player().Level(), HighLevel + 1);
+    EXPECT_TRUE(SongManager::Instance().IsBought("new9001") && SongManager::Instance().IsBought("new9003"));
+    EXPECT_FALSE(SongManager::Instance().IsBought("new9004"));
+}
+
+TEST_F(ResultScreen, WhoLeavesAtOnceHasMusicAndTheNewSongsAndPlaysOnUndisturbed) {
+    Start();
+    song = SongManager::FindSong("Canon", GameManager::Instance().storeData.listAllSongs);
+    SetLevel(HighLevel, 1);
+    AddSongsOfLevel(HighLevel + 1);
+    GameManager::Instance().StopMusicBackground();
+    Finish(120, 2, true, 0.5);
+    Back();
+    WaitFor(Scenes::HomeUI);
+    Wait(0.6);
+    EXPECT_TRUE(GameManager::Instance().MusicBackgoundSource.IsPlaying());
+    EXPECT_TRUE(IsShown("new9003"));
+
+    SongManager::Instance().TryToPlay(song, "SongList");
+    WaitFor(Scenes::MainGame);
+    Wait(5);
+    ASSERT_EQ(FrontScene(), GetName(Scenes::MainGame));
+    TestPlayer player(*this);
+    player.Start();
+    player.Miss();
+    Press("giveUp");
+    WaitFor(Scenes::LevelUpPopUp);
+    Wait(1.5);
+    Press("collect");
+    EXPECT_TRUE(SettlesOn(Scenes::ResultUI));
 }
 
 TEST_F(ResultScreen, ALevelUpRowWithoutLivesLeadsToTheLivesPopup) {

@@ -140,7 +140,8 @@ TEST(UserInfoPopup, ALoginFromItBringsTheNameAndTheBattleInvitation) {
     EXPECT_EQ(FacebookManager::Instance().loginPlace, "UserInfoPopup");
     // There is no server to log in to, and the game says so.
     game.Wait(2);
-    if (game.FrontScene() != GetName(Scenes::UserInfoPopup)) game.Back();
+    game.Press("TestLogin/cancel");
+    game.Wait(1);
 
     ProfileHelper::Instance().account = std::make_unique<SignedIn>();
     ProfileHelper::Instance().UserData()->isLoggedInFacebook = true;

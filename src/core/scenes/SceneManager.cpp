@@ -14,6 +14,7 @@ constexpr float AnimatedChangeDelay = 0.12f;
 constexpr float MainGameDelay = 0.3f;
 constexpr float RatingDelay = 1.5f;
 constexpr float MenuPoll = 0.05f;
+constexpr float SongPoll = 1;
 constexpr float LoadingDelay = 0.5f;
 
 constexpr float LoadingShieldAlpha = 0.6f;
@@ -71,7 +72,11 @@ void SceneManager::OpenPopup(Scenes popup, std::any data) {
 }
 
 void SceneManager::OpenPopupDelay(float delayTime, Scenes popup, std::any data) {
-    After(Seconds(delayTime), [this, popup, data = std::move(data)] { OpenPopup(popup, data); });
+    After(Seconds(delayTime), [this, popup, data = std::move(data)] {
+        // The player may have started a song meanwhile, and would lose it under the popup.
+        if (CurrentScene == Scenes::MainGame) return OpenPopupDelay(SongPoll, popup, data);
+        OpenPopup(popup, data);
+    });
 }
 
 void SceneManager::CloseScene() {

@@ -11,30 +11,10 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
 #include "profile/ProfileHelper.h"
-#include "profile/SaturatingAdd.h"
+#include "songs/catalogue/LevelSongs.h"
 #include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
-namespace {
-
-constexpr std::size_t MostSongsPerLevel = 3;
-
-int RewardOf(int level) {
-    const ConfigUserLevelItem* row = GameManager::Instance().configUserLevel.GetConfigUserByLevel(level);
-    return row ? row->RewardRuby : 0;
-}
-
-SongList SongsOf(int level) {
-    return GameManager::Instance().StoreData().GetSongDataModelByLevel(level);
-}
-
-void UnlockAndSave(const SongList& songs) {
-    for (const SongPtr& song : songs) SongManager::Instance().UnlockSong(song);
-    ProfileHelper::Instance().MarkUserDataChanged();
-    ProfileHelper::Instance().SaveLocalUserData();
-}
-
-}  // namespace
 
 LevelUpPopup::LevelUpPopup() {
     layout.collect.onClick.Connect(this, &LevelUpPopup::OnClickCollect);
@@ -47,15 +27,14 @@ void LevelUpPopup::OnSet(const std::any& data) {
     const int level = levelUps.front();
     levelUps.erase(levelUps.begin());
     LevelUpProgress::Instance().OnLevelUp(level);
-    layout.ShowLevel(ProfileHelper::Instance().Level(), RewardOf(level));
+    layout.ShowLevel(ProfileHelper::Instance().Level(), LevelUpProgress::RewardOf(level));
     UnlockSongs(level);
     onsetFinish = true;
 }
 
 void LevelUpPopup::UnlockSongs(int level) {
-    SongList songs = SongsOf(level);
-    if (songs.size() > MostSongsPerLevel) songs.resize(MostSongsPerLevel);
-    UnlockAndSave(songs);
+    const SongList songs = UnlockSongsOfLevel(level);
+    ProfileHelper::Instance().SaveLocalUserData();
     SongManager::Instance().RefreshMySongs();
     if (songs.empty()) return;
 
@@ -89,31 +68,6 @@ void LevelUpPopup::OnSongItemClicked() {
 void LevelUpPopup::Leave() {
     layout.blocker.SetActive(true);
     Dismiss();
-}
-
-PopUpLevelUpScene::PopUpLevelUpScene() {
-    layout.collect.onClick.Connect(this, &PopUpLevelUpScene::OnClickCollect);
-}
-
-void PopUpLevelUpScene::OnSet(const std::any& data) {
-    AudioEffect::Instance().PlaySound(AudioEffect::levelUpSound);
-    std::vector<int> levelUps;
-    if (!TakePayload(data, levelUps, name) || levelUps.empty()) return Dismiss();
-
-    int diamonds = 0;
-    for (const int level : levelUps) {
-        diamonds = SaturatingAdd(diamonds, RewardOf(level));
-        LevelUpProgress::Instance().OnLevelUp(level);
-    }
-    layout.ShowLevel(ProfileHelper::Instance().Level(), diamonds);
-    songsToUnlock = SongsOf(levelUps.front());
-    if (!songsToUnlock.empty()) layout.ShowUnlocks(Text::Key("level_up_songs"), 0);
-}
-
-void PopUpLevelUpScene::OnClickCollect() {
-    if (IsDismissed()) return;
-    Dismiss();
-    UnlockAndSave(songsToUnlock);
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -26,20 +26,4 @@ private:
     bool onsetFinish = false;
 };
 
-/// A level-up popup for several levels at once: it sums their diamonds, and unlocks the songs of the
-/// first when the player collects. The scene table chooses between the two.
-class PopUpLevelUpScene : public PopupController {
-public:
-    PopUpLevelUpScene();
-
-    void OnSet(const std::any& data) override;
-    void OnKeyBack() override { OnClickCollect(); }
-
-private:
-    void OnClickCollect();
-
-    const LevelUpLayout layout = LevelUpLayout::Build(*this);
-    SongList songsToUnlock;
-};
-
 }  // namespace Tovrenix::Melodrift

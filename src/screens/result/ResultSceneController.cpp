@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "core/GameConsts.h"
-#include "core/Utils.h"
 #include "core/audio/AudioEffect.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
@@ -15,6 +14,7 @@
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
+#include "screens/rewards/FreeSongTime.h"
 #include "services/ads/AdHelper.h"
 #include "songs/catalogue/SongManager.h"
 
@@ -30,10 +30,6 @@ constexpr float ScoreTime = 0.7f;
 constexpr float AnimationDelay = 1;
 constexpr float NewBestDelay = 0.85f;
 constexpr float AnimationTime = 2.3f;
-constexpr int FreeSongExpiresSoon = 600;
-
-constexpr Color FreeColor{0.329f, 0.737f, 0.431f};
-constexpr Color ExpiringColor{0.949f, 0.314f, 0.314f};
 
 /// Outlasts the screen, so that the video's two captions take turns.
 struct ResultMemory : Singleton<ResultMemory> {
@@ -157,8 +153,7 @@ void ResultSceneController::RefreshRetryOptions() {
 void ResultSceneController::UpdateFreeSongTime() {
     const int seconds = DailyRewardManager::Instance().FreeSongSecondsRemaining();
     if (seconds <= 0) return RefreshRetryOptions();
-    layout.retry.timeText.SetText(Utils::FormatHHMMSS(seconds));
-    layout.retry.timeText.tint = seconds < FreeSongExpiresSoon ? ExpiringColor : FreeColor;
+    ShowFreeSongTime(layout.retry.timeText, seconds);
 }
 
 Routine ResultSceneController::DelayAnimation() {
@@ -212,6 +207,9 @@ void ResultSceneController::PlayNewSong() {
 void ResultSceneController::Menu() {
     if (IsBusy()) return;
     Session().songListFromResult = false;
+    // The back key can come before the entry animation, which starts the music.
+    if (GameManager& game = GameManager::Instance(); !game.MusicBackgoundSource.IsPlaying())
+        game.PlayMusicBackground();
     SceneManager::Instance().OnProgressChangeScene(Scenes::HomeUI, GroupHomeSceneType::SongList);
 }
 

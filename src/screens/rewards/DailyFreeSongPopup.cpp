@@ -1,20 +1,11 @@
 #include "screens/rewards/DailyFreeSongPopup.h"
 
-#include <algorithm>
-
-#include "core/Utils.h"
 #include "core/data/GameManager.h"
 #include "profile/DailyRewardManager.h"
+#include "screens/rewards/FreeSongTime.h"
 #include "songs/catalogue/SongManager.h"
 
 namespace Tovrenix::Melodrift {
-namespace {
-
-constexpr Color Running{0.329f, 0.737f, 0.431f};
-constexpr Color Expiring{0.949f, 0.314f, 0.314f};
-constexpr int ExpiringSeconds = 600;
-
-}  // namespace
 
 DailyFreeSongPopup::DailyFreeSongPopup() {
     ui.playButton.onClick.Connect(this, &DailyFreeSongPopup::Play);
@@ -33,8 +24,7 @@ void DailyFreeSongPopup::OnEnableFS() {
 // Read from the calendar and not counted in frames, so that a pause uses the time up too.
 void DailyFreeSongPopup::ShowTime() {
     const int secondsRemaining = DailyRewardManager::Instance().FreeSongSecondsRemaining();
-    ui.timeLabel.SetText(Utils::FormatHHMMSS(std::max(secondsRemaining, 0)));
-    ui.timeLabel.tint = secondsRemaining < ExpiringSeconds ? Expiring : Running;
+    ShowFreeSongTime(ui.timeLabel, secondsRemaining);
     ui.playButton.SetEnabled(song && secondsRemaining > 0);
 }
 

@@ -3,11 +3,8 @@
 #include "analytics/AnalyticsHelper.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
-#include "engine/text/Label.h"
 #include "kit/Motion.h"
-#include "kit/Theme.h"
 #include "profile/ProfileHelper.h"
-#include "screens/rewards/Showcase.h"
 #include "services/ads/AdHelper.h"
 
 namespace Tovrenix::Melodrift {
@@ -20,9 +17,7 @@ constexpr const char* AnalyticsPlace = "DoubleXPPopup";
 DoubleXPPopUpController::DoubleXPPopUpController()
     : ui(VideoOfferLayout::Build(*this, Text::Key("doublexp_title"),
                                  Text::Key("doublexp_promise").With(GameConfigs().timeInMinDoubleXPPopup))) {
-    ui.stage.Add<Showcase>(Place::Fill(), "menu/bolt", Theme::Aqua)
-        .picture.Add<Panel>(Place::BottomRight({170, 170}, {-30, 0}), Theme::Accents[0], Panel::Round)
-        .Add<Label>(Place::Fill(10), "×2", Theme::Title.With(&TextStyle::size, 84.f));
+    ui.AddDoubleXPPicture();
     ui.btnVideo.onClick.Connect(this, &DoubleXPPopUpController::OnClickOpenVideo);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/rewards/VideoOfferLayout.h"
 
 #include "kit/Kit.h"
+#include "screens/rewards/Showcase.h"
 
 namespace Tovrenix::Melodrift {
 
@@ -16,6 +17,12 @@ VideoOfferLayout VideoOfferLayout::Build(Node& root, Text title, Text promise) {
     noVideo.Add<Label>(Place::Inset(Theme::Margin, 0, Theme::Margin, 0), Text::Key("offer_no_video"),
                        Theme::Body.Colored(Theme::Muted));
     return {stage, video, noVideo};
+}
+
+void VideoOfferLayout::AddDoubleXPPicture() const {
+    stage.Add<Showcase>(Place::Fill(), "menu/bolt", Theme::Aqua)
+        .picture.Add<Panel>(Place::BottomRight({170, 170}, {-30, 0}), Theme::Accents[0], Panel::Round)
+        .Add<Label>(Place::Fill(10), "×2", Theme::Title.With(&TextStyle::size, 84.f));
 }
 
 void VideoOfferLayout::ShowVideoAvailable(bool available) const {

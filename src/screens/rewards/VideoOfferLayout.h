@@ -16,6 +16,7 @@ struct VideoOfferLayout {
 
     static VideoOfferLayout Build(Node& root, Text title, Text promise);
 
+    void AddDoubleXPPicture() const;
     void ShowVideoAvailable(bool available) const;
 };
 

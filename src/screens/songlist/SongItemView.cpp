@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsHelper.h"
 #include "core/data/GameManager.h"
 #include "kit/Motion.h"
+#include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
 #include "songs/catalogue/SongManager.h"
 
@@ -72,7 +73,8 @@ void SongItemView::ShowStarsOrCrowns(const PlayerSong* songRecord) {
 
 void SongItemView::Select(bool endless) {
     if (SongManager::Instance().LoadingSong) return;
-    GameManager::Instance().SessionData().endless = endless;
+    // Without a life the song does not start, and the flag must not wait for the next one that does.
+    GameManager::Instance().SessionData().endless = endless && LivesManager::Instance().CanPlaySong();
     OnSongSelected.Emit(*this);
 }
 

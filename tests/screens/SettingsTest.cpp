@@ -120,7 +120,7 @@ TEST(UserInfoPopup, ShowsTheLevelTheRecordAndEachInvitationInTurn) {
         EXPECT_TRUE(game.ShowsText(shown)) << shown;
         EXPECT_TRUE(game.ShowsText("[FFA300]3[525252]|[13B300]0"));
         if (promisedDiamonds.empty()) game.Shoot("UserInfoPopup");
-        promisedDiamonds.push_back(game.ShowsText("20 diamonds"));
+        promisedDiamonds.push_back(game.ShowsText("20 💎"));
         game.Press("UserInfoPopup/close");
     }
     EXPECT_NE(promisedDiamonds[0], promisedDiamonds[1]);

@@ -1,5 +1,9 @@
 #include "support/ScreenAudit.h"
 
+#include <set>
+
+#include <fmt/core.h>
+
 #include "engine/Application.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Display.h"
@@ -12,6 +16,26 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
+/// Fits the label's words as each language has them, without changing the language of the game.
+void AuditTranslations(const Label& label, std::vector<std::string>& faults) {
+    // Loading a font at yet another size is the slow part, so all labels are scaled to one size.
+    constexpr float CommonSize = 46;
+    const TextStyle style = label.GetStyle().With(&TextStyle::size, CommonSize);
+    const Vec2 room = label.Room() * (CommonSize / label.GetStyle().size);
+    // Most labels are in many pictures.
+    static std::set<std::string> knownToFit;
+    for (const std::string& language : Localization::Instance().Languages()) {
+        const std::string words = label.GetText().ResolveIn(language);
+        const std::string fitting =
+            fmt::format("{} {} {} {} {}", int(style.font), int(style.overflow), room.x, room.y, words);
+        if (knownToFit.contains(fitting)) continue;
+        if (TextBlock(words, style, room).IsCut())
+            faults.push_back(fmt::format("does not fit in {}: {}", language, words));
+        else
+            knownToFit.insert(fitting);
+    }
+}
+
 void Audit(const Label& label, std::vector<std::string>& faults) {
     const Text& text = label.GetText();
     const std::string words = text.Resolve();
@@ -20,6 +44,7 @@ void Audit(const Label& label, std::vector<std::string>& faults) {
     if (text.IsKey() && words.find("{0}") != std::string::npos) faults.push_back("unfilled: " + words);
     if (label.Block().IsCut() && !words.empty()) faults.push_back("does not fit: " + words);
     if (label.Block().HasMissingGlyphs()) faults.push_back("missing glyph or icon: " + words);
+    if (text.FollowsLanguage()) AuditTranslations(label, faults);
 }
 
 }  // namespace

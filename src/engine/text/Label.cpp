@@ -27,10 +27,15 @@ void Label::SetStyle(const TextStyle& newStyle) {
     block.reset();
 }
 
+Vec2 Label::Room() const {
+    Vec2 room = style.overflow == Overflow::Extend ? Vec2{} : Size();
+    if (hugLimit > 0) room.x = hugLimit;
+    return room;
+}
+
 TextBlock& Label::Block() const {
-    Vec2 box = style.overflow == Overflow::Extend ? Vec2{} : Size();
-    if (hugLimit > 0) box.x = hugLimit;
-    const int revision = text.IsKey() ? Localization::Instance().Revision() : 0;
+    const Vec2 box = Room();
+    const int revision = text.FollowsLanguage() ? Localization::Instance().Revision() : 0;
     if (!block || box != blockBox || revision != blockRevision) {
         block = TextBlock::Get(text.Resolve(), style, box);
         blockBox = box;

@@ -23,6 +23,8 @@ public:
     /// Makes the box follow the width of the words, up to a limit, as in a row of icon and caption.
     void HugWidth(float limit) { hugLimit = limit; }
 
+    /// The room that the words are fitted into; a hugging label has more of it than its size.
+    Vec2 Room() const;
     /// The words as they are fitted now.
     TextBlock& Block() const;
     /// Where the block lies in the label's box.

@@ -37,8 +37,8 @@ void Localization::SetLanguage(std::string name) {
     ++revision;
 }
 
-std::string Localization::Get(std::string_view key) const {
-    const std::string* text = Find(key, language);
+std::string Localization::Get(std::string_view key, std::string_view inLanguage) const {
+    const std::string* text = Find(key, inLanguage);
     if (!text) text = Find(key, FallbackLanguage);
     return text ? *text : std::string(key);
 }

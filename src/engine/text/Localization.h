@@ -25,7 +25,8 @@ public:
     void SetLanguage(std::string name);
 
     /// The text in the chosen language, else in English, else the key itself.
-    std::string Get(std::string_view key) const;
+    std::string Get(std::string_view key) const { return Get(key, language); }
+    std::string Get(std::string_view key, std::string_view inLanguage) const;
     bool Has(std::string_view key) const { return Find(key, language) || Find(key, FallbackLanguage); }
     /// One cell, without fall-back; null when it is empty.
     const std::string* Find(std::string_view key, std::string_view inLanguage) const;

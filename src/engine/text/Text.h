@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tovrenix {
@@ -16,20 +17,24 @@ public:
     static Text Key(std::string key);
     static Text Number(std::int64_t number) { return std::to_string(number); }
 
-    /// Fills the next placeholder, "{0}" first, by plain replacement.
-    Text With(std::string value) const;
+    /// Fills the next placeholder, "{0}" first, by plain replacement. A key put there follows the language
+    /// too.
+    Text With(Text value) const;
     Text With(std::int64_t number) const { return With(std::to_string(number)); }
 
     std::string Resolve() const;
+    std::string ResolveIn(std::string_view language) const;
     bool IsKey() const { return isKey; }
+    /// It is a key, or is filled with one.
+    bool FollowsLanguage() const;
     /// The key, or the words.
     const std::string& Source() const { return source; }
     bool IsEmpty() const { return source.empty(); }
-    bool operator==(const Text&) const = default;
+    bool operator==(const Text& other) const;
 
 private:
     std::string source;
-    std::vector<std::string> values;
+    std::vector<Text> values;
     bool isKey = false;
 };
 

@@ -98,7 +98,7 @@ void BattleLobbyFriends::OnServerDisconnect() {
 
 void BattleLobbyFriends::ShowRoomCode() {
     // The box closes itself after its OK action.
-    const MessageBoxDataModel box(Text::Key("321").Resolve() + "\n\n" + Code(), Text::Key("322"),
+    const MessageBoxDataModel box(Text("{0}\n\n{1}").With(Text::Key("321")).With(Code()), Text::Key("322"),
                                   CopyRoomCode);
     SceneManager::Instance().OpenPopup(Scenes::MessageInviteFriends, box);
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* BATTLE_TAB = "BattleTab";
 
 Text RankLine(const Text& words) {
-    return "[494949FF]" + words.Resolve();
+    return Text("[494949FF]{0}").With(words);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void BattleHomeController::OnLoginFinished() {
 
 void BattleHomeController::RequestFriendLeaderboard() {
     ui.waitingAnimation.SetActive(true);
-    ui.globalRankText.SetText(RankLine(Text::Key("314").With(Text::Key("loading_online").Resolve())));
+    ui.globalRankText.SetText(RankLine(Text::Key("314").With(Text::Key("loading_online"))));
     if (LeaderboardManager::Instance().FriendLeaderboard.RequestData()) LeaderboardLoaded();
 }
 

@@ -119,9 +119,9 @@ void ResultSceneController::DisplaySongResult() {
         outcome.marks.Show("crown", result.crown);
 
     outcome.bestBadge.fill = result.IsNewBest() ? Theme::Rose : Theme::Well;
-    outcome.lbHighScore.SetText(result.IsNewBest() ? Text::Key("newbest")
-                                                   : Text::Key("maingame_highscore").Resolve() + " " +
-                                                         std::to_string(result.before.score));
+    outcome.lbHighScore.SetText(
+        result.IsNewBest() ? Text::Key("newbest")
+                           : Text("{0} {1}").With(Text::Key("maingame_highscore")).With(result.before.score));
 }
 
 void ResultSceneController::ShowLiked() {

@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/data/GameManager.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/draw/Atlas.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextBlock.h"
+#include "kit/Theme.h"
+#include "support/Paths.h"
+#include "support/Sandbox.h"
+
+namespace Tovrenix::Melodrift {
+namespace {
+
+/// What the sources and the achievement table say about keys.
+struct KeyUses {
+    /// Sure to be looked up.
+    std::set<std::string> keys;
+    /// The beginnings of keys that are put together, as in `Text::Key("shop_" + name)`.
+    std::set<std::string> prefixes;
+    /// Every string literal, as a key may reach `Text::Key` through a table or a parameter.
+    std::set<std::string> literals;
+
+    void ReadFolder(const std::string& folder) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) ReadSource(Files::Read(entry.path().string()).value());
+    }
+
+    void ReadSource(std::string_view code) {
+        int depthInCall = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if (code[i] == '(' && (depthInCall > 0 || code.substr(0, i).ends_with("Text::Key")))
+                ++depthInCall;
+            if (code[i] == ')' && depthInCall > 0) --depthInCall;
+            if (code[i] != '"') continue;
+            const std::size_t end = code.find_first_of("\"\n", i + 1);
+            if (end == std::string_view::npos) return;
+            const std::string literal(code.substr(i + 1, end - i - 1));
+            const std::string_view after = code.substr(end + 1);
+            literals.insert(literal);
+            if (depthInCall > 0 && (after.starts_with(" +") || after.starts_with(") +")))
+                prefixes.insert(literal);
+            else if (depthInCall > 0 || literal.starts_with("er_") || literal.starts_with("pu_"))
+                keys.insert(literal);
+            i = end;
+        }
+    }
+
+    void ReadAchievements(std::string_view table) {
+        const std::vector<std::string> lines = Strings::Split(Strings::Trim(table), '\n');
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::vector<std::string> cells = Strings::Split(lines[i], ',');
+            keys.insert({cells.at(1), cells.at(2)});
+        }
+    }
+
+    bool Mentions(const std::string& key) const {
+        return keys.contains(key) || literals.contains(key) ||
+               std::ranges::any_of(prefixes,
+                                   [&](const std::string& start) { return key.starts_with(start); });
+    }
+};
+
+/// The placeholders and colour tags of a text, in any order.
+std::multiset<std::string> Marks(const std::string& text) {
+    std::multiset<std::string> marks;
+    for (std::size_t at = 0; (at = text.find_first_of("{[", at)) != std::string::npos; ++at)
+        marks.insert(text.substr(at, text.find_first_of("}]", at) - at + 1));
+    return marks;
+}
+
+class Texts : public testing::Test, public Sandbox {
+protected:
+    Texts() { table.LoadCSV(App().LoadResource("Localization").value()); }
+
+    Localization table;
+};
+
+TEST_F(Texts, EveryKeyThatIsLookedUpHasEnglishWordsAndNoOtherHas) {
+    KeyUses uses;
+    uses.ReadFolder(Paths::Source() + "/src");
+    uses.ReadAchievements(App().LoadResource("AchievementData").value());
+    const std::vector<std::string> keys = table.Keys();
+    for (const std::string& key : uses.keys) EXPECT_TRUE(table.Has(key)) << "no English text for " << key;
+    for (const std::string& prefix : uses.prefixes)
+        EXPECT_TRUE(
+            std::ranges::any_of(keys, [&](const std::string& key) { return key.starts_with(prefix); }))
+            << "no key begins with " << prefix;
+    for (const std::string& key : keys) EXPECT_TRUE(uses.Mentions(key)) << "nothing looks up " << key;
+}
+
+TEST_F(Texts, EveryLanguageOfferedHasAFlagAndEveryTextWithItsMarksAndGlyphs) {
+    const std::vector<std::string> offered = GameConfigs().localizeConfig;
+    EXPECT_EQ(offered.size(), table.Languages().size());
+    for (const std::string& entry : offered) {
+        const std::vector<std::string> nameAndFlag = Strings::Split(entry, '#');
+        const std::string& language = nameAndFlag.at(0);
+        EXPECT_TRUE(Atlas::Instance().Find("Flags/" + nameAndFlag.at(1))) << "no flag for " << language;
+        for (const std::string& key : table.Keys()) {
+            const std::string* words = table.Find(key, language);
+            EXPECT_TRUE(words) << language << " lacks " << key;
+            if (!words) continue;
+            EXPECT_EQ(Marks(*words), Marks(table.Get(key, "English"))) << language << ": " << key;
+            EXPECT_FALSE(TextBlock(*words, Theme::Body.With(&TextStyle::overflow, Overflow::Extend), {})
+                             .HasMissingGlyphs())
+                << language << " lacks a glyph in " << key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tovrenix::Melodrift

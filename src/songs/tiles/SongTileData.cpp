@@ -1,5 +1,6 @@
 #include "songs/tiles/SongTileData.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <concepts>
@@ -130,6 +131,7 @@ std::optional<SongTileData> SongTileData::Deserialize(std::string_view bytes) {
     SongTileData cache;
     reader(cache);
     if (reader.failed || !reader.rest.empty()) return {};
+    if (std::ranges::any_of(cache.tileList, [](const TileData& tile) { return tile.score < 0; })) return {};
     return cache;
 }
 

@@ -13,7 +13,7 @@ std::optional<std::string> MatchLanguage(const std::vector<std::string>& localiz
     if (name.empty()) return std::nullopt;
     std::optional<std::string> partial;
     for (const std::string& entry : localizeConfig) {
-        const std::string language = entry.substr(0, entry.find('#'));
+        std::string language = entry.substr(0, entry.find('#'));
         if (language == name) return language;
         if (!partial && entry.find(name) != std::string::npos) partial = language;
     }

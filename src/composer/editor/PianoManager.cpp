@@ -35,8 +35,9 @@ public:
 Place WhiteKeyPlace(int column) {
     const int semitone = column % Semitones, octaveStart = column - semitone;
     constexpr float Lower = 5.f / 3, Upper = 7.f / 4;
-    return semitone < 5 ? KeyColumns::Spanning(octaveStart + semitone / 2 * Lower, Lower)
-                        : KeyColumns::Spanning(octaveStart + 5 + (semitone - 5) / 2 * Upper, Upper);
+    const int keyInGroup = (semitone < 5 ? semitone : semitone - 5) / 2;
+    return semitone < 5 ? KeyColumns::Spanning(octaveStart + keyInGroup * Lower, Lower)
+                        : KeyColumns::Spanning(octaveStart + 5 + keyInGroup * Upper, Upper);
 }
 
 Button& AddShiftButton(Node& panel, const char* controlName, const char* iconName, float side) {
@@ -110,7 +111,8 @@ void PianoManager::AddKey(Node& bed, int column, const Place& where) {
 void PianoManager::Setup(int octave) {
     noteLables[0]->SetText("C" + std::to_string(octave));
     noteLables[1]->SetText("C" + std::to_string(octave + 1));
-    selection.ShiftTo({OctaveWidth * (octave - ComposerManager::HighestOctave / 2), 0}, Theme::Quick);
+    constexpr int MiddleOctave = ComposerManager::HighestOctave / 2;
+    selection.ShiftTo({OctaveWidth * (octave - MiddleOctave), 0}, Theme::Quick);
     leftButton.SetEnabled(octave > 0);
     rightButton.SetEnabled(octave < ComposerManager::HighestOctave);
 }

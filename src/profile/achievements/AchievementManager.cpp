@@ -138,6 +138,7 @@ void AchievementManager::ResetAchievementsByTag(std::string_view tag) {
 
 std::vector<AchievementModel> AchievementManager::GetAllAchievementsData() const {
     std::vector<AchievementModel> all;
+    all.reserve(achievements.size());
     for (const Achievement& achievement : achievements) all.push_back(achievement.data);
     return all;
 }

@@ -52,6 +52,7 @@ void IAPManager::Initialize() {
     App().onSuspended.Connect(this, &IAPManager::Settle);
 
     std::vector<ProductDefinition> consumables;
+    consumables.reserve(std::size(DiamondPacks));
     for (const DiamondPack& pack : DiamondPacks)
         consumables.push_back({pack.productId, pack.storeSpecificId});
     store->Initialize(consumables);

@@ -14,6 +14,7 @@ ShopLayout ShopLayout::Build(Node& root) {
     auto& balance = purse.Add<Amount>(Place::Centre({0, 70}), "diamond");
 
     std::vector<DiamondIAPItem*> packs;
+    packs.reserve(std::size(DiamondPacks));
     for (const DiamondPack& pack : DiamondPacks)
         packs.push_back(&column.Add<DiamondIAPItem>(Place::TopBand(DiamondIAPItem::Height), pack));
 

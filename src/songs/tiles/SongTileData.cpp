@@ -85,8 +85,8 @@ struct Reader {
     }
     std::uint32_t Word() {
         std::uint32_t word = 0;
-        for (int shift = 0; const std::uint32_t byte : Take(WordSize)) {
-            word |= (byte & 0xFF) << shift;
+        for (int shift = 0; const unsigned char byte : Take(WordSize)) {
+            word |= std::uint32_t{byte} << shift;
             shift += 8;
         }
         return word;

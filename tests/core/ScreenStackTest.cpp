@@ -102,6 +102,15 @@ TEST_F(ScreenStack, ScreensAskedForTogetherAllOpenInTurn) {
     EXPECT_FALSE(box.Logged("Loaded this scene before"));
 }
 
+TEST_F(ScreenStack, ALaterRequestNeverOvertakesOneThatWaits) {
+    screens.Screen("A");
+    screens.Screen("B");
+    ASSERT_TRUE(box.WaitUntil([&] { return !screens.IsBusy(); }));
+    screens.Screen("C");
+    Settle();
+    EXPECT_EQ(screens.CurrentSceneName(), "C");
+}
+
 TEST_F(ScreenStack, ASceneWithoutAControllerClosesLikeAnyOther) {
     screens.Screen("Composer");
     screens.Screen("A");

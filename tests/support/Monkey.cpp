@@ -200,7 +200,10 @@ void Monkey::FindTheWayHome() {
         if (IsHome()) return;
         StepTowardsHome();
     }
-    throw std::runtime_error("stuck in " + game.FrontScene());
+    game.Shoot("Monkey-stuck");
+    throw std::runtime_error("stuck in " + game.FrontScene() + " with the router on " +
+                             GetName(SceneManager::Instance().CurrentScene) +
+                             (SSSceneManager::Instance()->IsBusy() ? ", in mid-change" : ""));
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -64,7 +64,10 @@ void SSSceneManager::OnBackKey() {
 }
 
 Routine SSSceneManager::WaitForGuard() {
-    while (m_IsBusy) co_await EndOfFrame();
+    // In the order asked for: a later screen that overtook an earlier one would not be the one left showing.
+    const int turn = turnsGiven++;
+    while (m_IsBusy || turn != turnsTaken) co_await EndOfFrame();
+    ++turnsTaken;
     m_IsBusy = true;
 }
 
@@ -174,7 +177,9 @@ Routine SSSceneManager::IEPopUp(Request request) {
         m_CanClose = true;
         while (IsSceneActive(request.sceneName)) co_await EndOfFrame();
         // The close that got past has cleared the guard, and another request may have taken it.
-        if (!std::exchange(m_CanClose, false)) co_await WaitForGuard();
+        const bool guardWasCleared = !std::exchange(m_CanClose, false);
+        while (guardWasCleared && m_IsBusy) co_await EndOfFrame();
+        m_IsBusy = true;
     }
     if (Holds(m_StackPopUp, request.sceneName)) co_return Refuse("This popup was added to stack!");
 

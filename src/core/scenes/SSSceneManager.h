@@ -160,6 +160,8 @@ private:
     std::string m_GlobalBgm;
     /// The guard: a change is under way.
     bool m_IsBusy = false;
+    int turnsGiven = 0;
+    int turnsTaken = 0;
     /// Lets one close past the guard while a popup waits to be opened again.
     bool m_CanClose = false;
 };

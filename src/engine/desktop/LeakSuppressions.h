@@ -15,7 +15,9 @@ extern "C" const char* __lsan_default_options() {
 }
 // g++ 12's runtime guesses the size of a loaded library's thread-local block from its address, and when
 // it guesses wrong the leak check crashes.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 // A driver that has been unloaded has no name for a suppression to match.
 extern "C" int dlclose(void*) noexcept {
     return 0;

@@ -144,7 +144,8 @@ void SSSceneLayers::ShowEmptyShield() {
 }
 
 void SSSceneLayers::HideEmptyShield() {
-    if (m_ShieldEmptyCount > 0 && --m_ShieldEmptyCount == 0) m_ShieldEmpty.SetActive(false);
+    m_ShieldEmptyCount = std::max(m_ShieldEmptyCount - 1, 0);
+    m_ShieldEmpty.SetActive(m_ShieldEmptyCount > 0);
 }
 
 }  // namespace Tovrenix::Melodrift

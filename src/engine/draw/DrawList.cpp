@@ -9,7 +9,7 @@ namespace Tovrenix {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
 float FittedRadius(const Rect& rect, float radius) {

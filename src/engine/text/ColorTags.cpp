@@ -8,9 +8,10 @@ namespace {
 
 std::optional<Color> ParseHex(std::string_view digits) {
     std::uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
+    if (std::from_chars(begin, end, value, 16).ptr != end) return std::nullopt;
     return digits.size() == 6 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 0xFF) / 255.f);
 }
 

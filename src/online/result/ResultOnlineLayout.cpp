@@ -16,6 +16,7 @@ ResultOnlineLayout ResultOnlineLayout::Build(Node& root) {
 
     auto& ranking = page.Add<Table>(Place::TopBand(0, 570), Axis::Vertical, Theme::Gap);
     std::vector<ResultOnlineItemView*> rows;
+    rows.reserve(Rows);
     for (int place = 0; place < Rows; ++place)
         rows.push_back(
             &ranking.AddInactive<ResultOnlineItemView>(Place::TopBand(ResultOnlineItemView::Height), place));

@@ -61,7 +61,7 @@ void ConsoleWindow::DescribeWatchedVariables() {
         ImGui::Text("%s: ", variable.c_str());
         ImGui::SameLine(ImGui::GetContentRegionMax().x - ImGui::CalcTextSize(value.c_str()).x - 2);
         ImGui::TextUnformatted(value.c_str());
-        Name(variable + ": " + value);
+        Name(std::string(variable).append(": ").append(value));
     }
 }
 

@@ -15,7 +15,7 @@ constexpr int CoverPatterns = 5;
 Node& AddMarks(Node& words, const std::string& art) {
     auto& marks = words.Add(Place::BottomLeft({170, 48}, {0, Padding - 2}));
     for (int i = 0; i < 6; ++i)
-        marks.Add<Sprite>(Place::Left({48, 48}, {static_cast<float>(i / 2) * 56, 0}),
+        marks.Add<Sprite>(Place::Left({48, 48}, {static_cast<float>(i - i % 2) * 28, 0}),
                           i % 2 ? art + "_empty" : art);
     return marks;
 }

@@ -10,7 +10,9 @@ void PopupController::Dismiss() {
 }
 
 Routine PopupController::CloseWhenInFront() {
-    while (SSSceneManager::Instance()->CurrentSceneName() != name) co_await NextFrame();
+    // A close that had to queue could meet a popup that opened meanwhile, and leave this one for good.
+    const SSSceneManager& screens = *SSSceneManager::Instance();
+    while (screens.CurrentSceneName() != name || !screens.WouldCloseAtOnce()) co_await NextFrame();
     SceneManager::Instance().CloseScene();
 }
 

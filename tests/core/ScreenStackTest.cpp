@@ -6,6 +6,7 @@
 #include "core/scenes/SSSceneManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/scene/Stage.h"
+#include "kit/PopupController.h"
 #include "support/Sandbox.h"
 
 namespace Tovrenix::Melodrift {
@@ -109,6 +110,20 @@ TEST_F(ScreenStack, ALaterRequestNeverOvertakesOneThatWaits) {
     screens.Screen("C");
     Settle();
     EXPECT_EQ(screens.CurrentSceneName(), "C");
+}
+
+TEST_F(ScreenStack, ADismissedPopupClosesItselfAndNotOneThatOpensFirst) {
+    SSApplication::Instance().Register("Shop", [] { return std::make_unique<PopupController>(); });
+    screens.Screen("A");
+    screens.PopUp("Shop");
+    screens.PopUp("P");
+    ASSERT_TRUE(box.WaitUntil([&] { return screens.GetRoot("Shop") != nullptr; }));
+    screens.GetController("Shop")->OnKeyBack();
+    Settle();
+    EXPECT_EQ(screens.CurrentSceneName(), "P");
+    box.Back();
+    Settle();
+    EXPECT_EQ(screens.CurrentSceneName(), "A");
 }
 
 TEST_F(ScreenStack, ASceneWithoutAControllerClosesLikeAnyOther) {

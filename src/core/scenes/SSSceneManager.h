@@ -61,6 +61,8 @@ public:
     bool IsSceneActive(const std::string& sceneName) const;
     bool IsSceneInAnyStack(const std::string& sceneName) const;
     bool IsBusy() const { return m_IsBusy; }
+    /// Whether a `Close` would meet the scene that is in front now, with no other change before it.
+    bool WouldCloseAtOnce() const { return m_CanClose || (!m_IsBusy && turnsGiven == turnsTaken); }
     Node& SceneRoot() { return m_Scenes; }
 
     void ShowMenu();

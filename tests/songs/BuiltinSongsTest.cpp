@@ -115,6 +115,9 @@ TEST(BuiltinSongs, FillEveryTabFormatAndEarlyLevel) {
         EXPECT_GE(count(&SongDataModel::LvToUnlock, level), 1) << "level " << level;
         EXPECT_LE(count(&SongDataModel::LvToUnlock, level), 3) << "level " << level;
     }
+    // The table's last row closes it and is never reached.
+    const int closingLevel = GameManager::Instance().configUserLevel.GetLevelMax();
+    for (const SongPtr& song : AllSongs()) EXPECT_LT(song->LvToUnlock, closingLevel) << song->storeID;
     for (const std::string_view id : SongManager::DEFAULT_FIRST_SONGS)
         EXPECT_TRUE(SongManager::FindSong(id, AllSongs())) << id;
     EXPECT_TRUE(SongManager::FindSong(GameConfigs().freeSongId,

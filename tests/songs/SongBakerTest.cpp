@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
@@ -6,6 +7,13 @@
 
 namespace Tovrenix::Melodrift {
 namespace {
+
+std::string Source(const std::string& format, const std::string& lines, int id = 1, int level = 1) {
+    return fmt::format(
+        "title: T{}\nauthor: A\nid: {}\ncategory: Kid\nlevel: {}\nspeed: 180\nbar: 2\nplay: a\n"
+        "format: {}\n[a]\n{}",
+        id, id, level, format, lines);
+}
 
 TEST(SongBaker, AMistakeFailsWithItsFileAndPlace) {
     struct Case {
@@ -27,15 +35,26 @@ TEST(SongBaker, AMistakeFailsWithItsFileAndPlace) {
         {"score 1", "tune: C5 D5 | E5 .", ""}};
     for (const Case& c : cases) {
         const TempFolder folder;
-        const std::string source = folder.Write(
-            "test.song",
-            "title: T\nauthor: A\nid: 1\ncategory: Kid\nlevel: 1\nspeed: 180\nbar: 2\nplay: a\nformat: " +
-                c.format + "\n[a]\n" + c.lines);
+        const std::string source = folder.Write("test.song", Source(c.format, c.lines));
         ChildProcess baker({Paths::Build() + "/bake_songs", folder.Path(), folder.Path(), source});
         EXPECT_EQ(baker.Wait(), c.complaint.empty() ? 0 : 1) << c.lines;
         EXPECT_EQ(Files::Exists(folder / "SongData"), c.complaint.empty()) << c.lines;
         EXPECT_TRUE(c.complaint.empty() || baker.Output().starts_with(source + c.complaint))
             << baker.Output();
+    }
+}
+
+TEST(SongBaker, ALevelAfterTheFirstBringsThreeSongsAtMost) {
+    for (const int level : {1, 2}) {
+        const TempFolder folder;
+        std::vector<std::string> command{Paths::Build() + "/bake_songs", folder.Path(), folder.Path()};
+        for (int id = 1; id <= 4; ++id)
+            command.push_back(
+                folder.Write(fmt::format("s{}.song", id), Source("midi", "tune: C5 D5", id, level)));
+        ChildProcess baker(command);
+        EXPECT_EQ(baker.Wait(), level == 1 ? 0 : 1);
+        EXPECT_EQ(baker.Output(),
+                  level == 1 ? "" : command.back() + ":5:8: error: level 2 unlocks 3 songs already\n");
     }
 }
 

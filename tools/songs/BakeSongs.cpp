@@ -25,6 +25,7 @@ constexpr float Headroom = 2.2f;
 /// The index of a format is its `isRiredEraze`.
 const std::vector<std::string_view> Formats{"midi", "score 1", "score 2", "score 3", "score 4", "tune"};
 constexpr int TuneFormat = 5;
+constexpr int MostSongsALevel = 3;
 
 int SpeedOf(const Section& header) {
     return header.Require("speed").AsInt(30, 600);
@@ -109,6 +110,11 @@ private:
             throw SourceError{header.Require(other.ID == song.ID ? "id" : "title").whole.at,
                               fmt::format("{} has this already", other.storeID)};
         }
+        // From the second level on, a level brings three new songs at most, which its popup lists.
+        const auto sameLevel = std::ranges::count(songs, song.LvToUnlock, &SongDataModel::LvToUnlock);
+        if (song.LvToUnlock > 1 && sameLevel >= MostSongsALevel)
+            throw SourceError{header.Require("level").whole.at,
+                              fmt::format("level {} unlocks {} songs already", song.LvToUnlock, sameLevel)};
     }
 
     void Write(const std::string& folder, const std::string& name, const std::string& bytes) {

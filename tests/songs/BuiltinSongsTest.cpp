@@ -1,5 +1,6 @@
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/data/GameManager.h"
@@ -120,8 +121,11 @@ TEST(BuiltinSongs, FillEveryTabFormatAndEarlyLevel) {
     for (const SongPtr& song : AllSongs()) EXPECT_LT(song->LvToUnlock, closingLevel) << song->storeID;
     for (const std::string_view id : SongManager::DEFAULT_FIRST_SONGS)
         EXPECT_TRUE(SongManager::FindSong(id, AllSongs())) << id;
-    EXPECT_TRUE(SongManager::FindSong(GameConfigs().freeSongId,
-                                      GameManager::Instance().StoreData().listPremiumSongs));
+    const SongList& premium = GameManager::Instance().StoreData().listPremiumSongs;
+    EXPECT_TRUE(SongManager::FindSong(GameConfigs().freeSongId, premium));
+    std::vector<int> premiumIds;
+    for (const SongPtr& song : premium) premiumIds.push_back(song->ID);
+    EXPECT_THAT(GameConfigs().battlesPremiumSongs, testing::UnorderedElementsAreArray(premiumIds));
 }
 
 TEST(BuiltinSongs, TwinkleIsHeardInTuneAndInTime) {

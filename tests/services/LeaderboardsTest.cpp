@@ -154,6 +154,17 @@ TEST_F(Leaderboards, TheSongPopupShowsItsLockedLoadingAndErrorStates) {
     game.Press("friends");
 }
 
+TEST_F(Leaderboards, TheOverallPopupSpinsOnlyUntilAFailedAnswerAndThenShowsTheOwnRow) {
+    backend.Answer("/parse/functions/GetGlobalLeaderboard", {.fault = LoopbackServer::Reply::Fault::Stall});
+    game.Open(Scenes::Leaderboard);
+    game.Press("world");
+    EXPECT_TRUE(game.IsShown("Leaderboard/loading"));
+    game.Shoot("Leaderboard-loading");
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsShown("Leaderboard/loading"); }, 20));
+    EXPECT_TRUE(game.IsShown("Leaderboard/me"));
+    EXPECT_FALSE(game.IsShown("error"));
+}
+
 TEST_F(Leaderboards, ASongThatWaitedBehindAnotherIsAskedForAfterwards) {
     backend.Answer("/parse/functions/GetGlobalSongLeaderboard",
                    {.fault = LoopbackServer::Reply::Fault::Stall});

@@ -127,6 +127,25 @@ TEST(SongFile, ForeignFilesAreRoundedToRowsOrRefused) {
     }
 }
 
+/// All the tracks of a file in one, as a file of format 0.
+std::string InOneTrack(const MidiFile& file) {
+    MidiTrack merged;
+    for (const MidiTrack& track : file.tracks) {
+        merged.events.insert(merged.events.end(), track.events.begin(), track.events.end());
+        merged.endTick = std::max(merged.endTick, track.endTick);
+    }
+    std::ranges::stable_sort(merged.events, {}, &MidiEvent::tick);
+    return MidiFile{0, file.division, {merged}}.Write();
+}
+
+int CountEntries(const NoteRows& rows) {
+    int entries = 0;
+    for (int row = 0; row < rows.Count(); ++row) entries += static_cast<int>(rows[row].size());
+    return entries;
+}
+
+// Their first tracks hold no notes; laid out in one track, their notes open, also where a Note-On of
+// velocity 0 is what ends each note.
 TEST(SongFile, OtherPeoplesFilesOpenAndTheirHalvesAreRefused) {
     const std::string folder = "/usr/share/games/openttd/baseset/openmsx/";
     int opened = 0;
@@ -137,6 +156,10 @@ TEST(SongFile, OtherPeoplesFilesOpenAndTheirHalvesAreRefused) {
         ASSERT_TRUE(song) << name;
         ++opened;
         EXPECT_FALSE(SongFile::Read(std::string_view(bytes).substr(0, bytes.size() / 2))) << name;
+
+        const auto notes = SongFile::Read(InOneTrack(MidiFile::Read(bytes).value()));
+        ASSERT_TRUE(notes) << name;
+        EXPECT_GT(CountEntries(notes->rows), 100) << name;
     }
     EXPECT_GT(opened, 20);
 }

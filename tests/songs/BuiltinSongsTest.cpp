@@ -1,6 +1,5 @@
 #include <set>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/data/GameManager.h"
@@ -123,9 +122,11 @@ TEST(BuiltinSongs, FillEveryTabFormatAndEarlyLevel) {
         EXPECT_TRUE(SongManager::FindSong(id, AllSongs())) << id;
     const SongList& premium = GameManager::Instance().StoreData().listPremiumSongs;
     EXPECT_TRUE(SongManager::FindSong(GameConfigs().freeSongId, premium));
-    std::vector<int> premiumIds;
-    for (const SongPtr& song : premium) premiumIds.push_back(song->ID);
-    EXPECT_THAT(GameConfigs().battlesPremiumSongs, testing::UnorderedElementsAreArray(premiumIds));
+    // A battle's title tile marks the songs of this list as premium: ours must be exactly the priced ones.
+    for (const SongPtr& song : AllSongs())
+        EXPECT_EQ(std::ranges::count(GameConfigs().battlesPremiumSongs, song->ID) > 0,
+                  std::ranges::count(premium, song) > 0)
+            << song->storeID;
 }
 
 TEST(BuiltinSongs, TwinkleIsHeardInTuneAndInTime) {

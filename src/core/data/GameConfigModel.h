@@ -114,8 +114,8 @@ struct GameConfigModel {
     /// Seconds
     float battleWaitTime = 10;
     bool allowEveryoneToInvite = true;
-    /// The built-in catalogue's songs that are sold for diamonds.
-    std::vector<int> battlesPremiumSongs = {6, 1010, 1011, 1021, 1028, 1029, 1030};
+    std::vector<int> battlesPremiumSongs = {1010, 17,   1029, 1030, 7,    1028, 1011, 1043, 1021, 1047,
+                                            1054, 1058, 1059, 1060, 1061, 1063, 1073, 1072, 1086, 1082};
     int socialEventVersion = 1;
     bool cheatEnabled = true;
 

@@ -4,6 +4,7 @@
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/widgets/Button.h"
+#include "platform/ads/AdNetwork.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
 #include "profile/LivesManager.h"
@@ -12,6 +13,22 @@
 
 namespace Tovrenix::Melodrift {
 namespace {
+
+/// An ad network that has a video only when the test says so.
+struct ScriptedAdNetwork : AdNetwork {
+    void Init(const std::string&, const std::string&) override {}
+    std::string AdvertiserId() const override { return ""; }
+    bool IsRewardedVideoAvailable() const override { return loaded; }
+    void ShowRewardedVideo() override {}
+    void OnApplicationPause(bool) override {}
+
+    void SetLoaded(bool value) {
+        loaded = value;
+        onAvailabilityChanged.Emit(value);
+    }
+
+    bool loaded = false;
+};
 
 class Offers : public testing::Test {
 protected:
@@ -120,6 +137,28 @@ TEST_F(Offers, TheTrialOfferLapsesOrStartsItsSongWithoutALife) {
     EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
     EXPECT_TRUE(LivesManager::Instance().IsNextPlayFree());
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(Offers, TheVideoButtonIsThereExactlyWhenAVideoIs) {
+    const auto network = std::make_shared<ScriptedAdNetwork>();
+    game.beforeLaunch = [network] { App().services.Provide<AdNetwork>(network); };
+    game.Start();
+    const NoParamCallback start = [] {};
+    for (const auto& [popup, video] : {std::pair{Scenes::DoubleXPPopup, "DoubleXPPopup/video"},
+                                       std::pair{Scenes::PlayFreeSongPopup, "PlayFreeSongPopup/video"}}) {
+        SCOPED_TRACE(video);
+        network->SetLoaded(false);
+        game.Open(popup, start);
+        EXPECT_FALSE(game.CanPress(video));
+        EXPECT_TRUE(game.ShowsText("No video is ready yet"));
+
+        network->SetLoaded(true);
+        game.Wait(0.3);
+        EXPECT_TRUE(game.CanPress(video)) << "the button comes when the network has a video";
+        EXPECT_FALSE(game.ShowsText("No video is ready yet"));
+        game.Back();
+        EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
+    }
 }
 
 TEST_F(Offers, TheFreeSongCanBeStartedUntilItsTimeIsUp) {

@@ -85,6 +85,8 @@ void BattleManager::OnBattlePlayed() {
         PlayerPrefs::Instance().SetInt(DAILY_BATTLE_EVENT_KEY, 1);
     }
     SaveDailyReward();
+    // The stake that pays for this battle is on disk already, so its count must be too.
+    PlayerPrefs::Instance().Save();
 }
 
 bool BattleManager::DailyRewardClaimable() const {

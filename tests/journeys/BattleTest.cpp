@@ -4,6 +4,7 @@
 #include "core/session/Counter.h"
 #include "engine/text/Label.h"
 #include "online/BattleManager.h"
+#include "platform/PlayerPrefs.h"
 #include "support/BattleGame.h"
 #include "support/LocalServer.h"
 #include "support/LoggedEvents.h"
@@ -183,6 +184,8 @@ TEST_P(Battle, FriendsMeetByCodeChatPlayAndMeetAgain) {
     for (BattleGame* player : {&host, &guest}) {
         player->NewApplication();
         player->LaunchToHome();
+        EXPECT_EQ(BattleManager::Instance().TodayBattles(), 1) << "the day's count towards its reward";
+        EXPECT_EQ(PlayerPrefs::Instance().GetInt("Level Up Progress - Friend Battles"), 1);
     }
     EXPECT_EQ(host.Since(hostBefore), (Account{.diamonds = 2, .lives = -1, .wins = 1, .exp = FirstPlaceExp}));
     EXPECT_EQ(guest.Since(guestBefore),

@@ -2,6 +2,7 @@
 
 #include "analytics/FirebaseHelper.h"
 #include "core/data/GameManager.h"
+#include "platform/PlayerPrefs.h"
 #include "profile/LevelUpProgress.h"
 #include "profile/ProfileHelper.h"
 #include "profile/SaturatingAdd.h"
@@ -11,9 +12,11 @@ namespace {
 
 constexpr int LastPlace = 3;
 
+/// With the settings store, which holds the battle's counts towards the next level.
 void Save() {
     ProfileHelper::Instance().MarkUserDataChanged();
     ProfileHelper::Instance().SaveLocalUserData();
+    PlayerPrefs::Instance().Save();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Both request stacks on one loopback port: Socket.IO 0.9 has its version in the path, and 1.x has not.
 'use strict';
 
+const { once } = require('node:events');
 const http = require('node:http');
 const modernIo = require('socket.io');
 const legacyIo = require('socket.io-legacy');
@@ -50,14 +51,25 @@ function jsonStack(rooms, heartbeatSeconds) {
   return server;
 }
 
-/** Serves `rooms` on a port that the system picks. `front` may be an HTTPS server. */
-async function listen(rooms, { front = http.createServer(), heartbeatSeconds = 10 } = {}) {
+/** Listens on loopback at `port` when it is free, else at one that the system picks. */
+async function listenOn(front, port) {
+  try {
+    await once(front.listen(port, '127.0.0.1'), 'listening');
+  } catch (error) {
+    if (!port || error.code !== 'EADDRINUSE') throw error;
+    await once(front.listen(0, '127.0.0.1'), 'listening');
+  }
+}
+
+/** Serves `rooms` at `port`, or wherever the system lets it when that is 0 or taken. `front` may be an HTTPS server. */
+async function listen(rooms, { front = http.createServer(), heartbeatSeconds = 10, port = 0 } = {}) {
   const [modern, legacy] = [protobufStack(rooms, heartbeatSeconds), jsonStack(rooms, heartbeatSeconds)];
   for (const event of ['request', 'upgrade'])
     front.on(event, (request, ...rest) => (request.url.startsWith('/socket.io/1/') ? legacy : modern).emit(event, request, ...rest));
-  await new Promise((resolve) => front.listen(0, '127.0.0.1', resolve));
+  await listenOn(front, port);
   const scheme = front instanceof http.Server ? 'http' : 'https';
-  return { url: `${scheme}://127.0.0.1:${front.address().port}`, close: () => front.close() };
+  const { port: chosen } = front.address();
+  return { url: `${scheme}://127.0.0.1:${chosen}`, port: chosen, close: () => front.close() };
 }
 
 module.exports = { listen };

@@ -244,5 +244,20 @@ TEST(GMCommand, PublishesRatesAndSignsOutOnTheRealBackend) {
     EXPECT_FALSE(ParseClient::Instance().CurrentUser());
 }
 
+TEST(GMCommand, ReachTheBackendFromTheProtocolHarnessToo) {
+    const LocalServer server({"backend"});
+    OnlineGame harness;
+    harness.settings = server.settings;
+    harness.options.protocolHarness = true;
+    harness.Launch();
+    std::string serverTime;
+    const Owner listener;
+    App().onLog.Connect(listener, [&](const LogLine& line) {
+        if (line.text.starts_with("XXX: ")) serverTime = line.text;
+    });
+    EXPECT_EQ(Answer("testparse"), "");
+    EXPECT_TRUE(harness.WaitForOutside([&] { return !serverTime.empty(); }));
+}
+
 }  // namespace
 }  // namespace Tovrenix::Melodrift

@@ -17,8 +17,9 @@ constexpr Place BadgePlace = Place::Left({120, 120}, {Padding + 16, 0});
 constexpr Place ActionPlace = Place::Right({260, Theme::SmallButtonHeight}, {Padding, 0});
 /// Between the picture and the action.
 constexpr Place WordsPlace = Place::Inset(220, 24, 316, 24);
-/// The rank line comes in dark grey.
+/// The rank line comes in dark grey, so it sits on a light pill, as a chosen tab does.
 constexpr Color Paper = Color::Hex(0xF1EEFF);
+constexpr Place RankPlace = Place::TopLeft({460, 72}, {0, 96});
 
 Button& AddTool(Node& row, int fromRight, const char* name, const char* icon) {
     return row.Add<IconButton>(Place::Right(Theme::RoundButton, {fromRight * 126.f, 0}), name, icon);
@@ -85,13 +86,13 @@ BattleHomeLayout BattleHomeLayout::Build(Node& root) {
     auto& login = facebookBox.Add<PillButton>(ActionPlace, "login", Kind::Secondary,
                                               Text::Key("battle_login"), "facebook");
 
-    auto& ranking = social.Add<Button>(Place::Fill(), "friendsRanking", Paper, Theme::CardRadius);
+    auto& ranking = social.Add<Button>(Place::Fill(), "friendsRanking", Theme::Glass, Theme::CardRadius);
     ranking.pressedScale = 0.98f;
     ranking.Add<Sprite>(PicturePlace, "battle/trophy");
-    auto& rankWords = ranking.Add(Place::Inset(220, 24, 220, 24));
-    rankWords.Add<Label>(Place::TopBand(70, 12), Text::Key("battle_friends_ranking"),
-                         Theme::Heading.Left().Colored(Theme::Ink));
-    auto& rank = rankWords.Add<Label>(Place::TopBand(64, 84), "", Theme::Body.Left());
+    auto& rankWords = ranking.Add(WordsPlace);
+    rankWords.Add<Label>(Place::TopBand(70, 12), Text::Key("battle_friends_ranking"), Theme::Heading.Left());
+    auto& rank = rankWords.Add<Panel>(RankPlace, Paper, Panel::Round)
+                     .Add<Label>(Place::Inset(28, 0, 28, 0), "", Theme::Body.With(&TextStyle::size, 36.f));
     auto& waiting = social.AddInactive<Spinner>(Place::Right(Spinner::DefaultSize * 0.75f, {2 * Padding, 0}));
     waiting.name = "waitingAnimation";
 

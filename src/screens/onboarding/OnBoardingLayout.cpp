@@ -7,13 +7,24 @@
 #include "screens/rewards/Showcase.h"
 
 namespace Tovrenix::Melodrift {
+namespace {
+
+/// A greeting in large letters, lit and sparkling like the pictures between them.
+Node& AddWord(Node& page, const char* key) {
+    auto& word = page.AddInactive(Place::MiddleBand(280));
+    Showcase::Light(word.Add(Place::Centre({460, 460})), Theme::Rose);
+    word.Add<Particles>(Place::Centre({780, 360}), Showcase::Twinkles);
+    word.Add<Label>(Place::Fill(), Text::Key(key), Theme::Display);
+    return word;
+}
+
+}  // namespace
 
 OnBoardingLayout OnBoardingLayout::Build(Node& root) {
     auto& page = root.Add(Place::Centre({Theme::ContentWidth, 1700}));
     const TextStyle lead = Theme::Title.With(&TextStyle::font, Font::Medium).Colored(Theme::Muted);
 
-    auto& hello =
-        page.AddInactive<Label>(Place::MiddleBand(280), Text::Key("onboarding_hello"), Theme::Display);
+    auto& hello = AddWord(page, "onboarding_hello");
 
     auto& welcome = page.AddInactive(Place::Fill());
     welcome.Add<Showcase>(Place::Centre({420, 420}, {0, -230}), "logo", Theme::Rose);
@@ -28,8 +39,7 @@ OnBoardingLayout OnBoardingLayout::Build(Node& root) {
     lesson.Add<Label>(Place::MiddleBand(150, 440), Text::Key("onboarding_piano"),
                       lead.With(&TextStyle::size, 50.f).Top().Wrapped());
 
-    auto& ready =
-        page.AddInactive<Label>(Place::MiddleBand(280), Text::Key("onboarding_ready"), Theme::Display);
+    auto& ready = AddWord(page, "onboarding_ready");
 
     auto& decor =
         page.AddInactive<Showcase>(Place::Centre({600, 600}, {0, -230}), "menu/record", Theme::Rose);

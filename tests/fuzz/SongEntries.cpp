@@ -1,4 +1,5 @@
 #include "composer/song/SongFile.h"
+#include "engine/base/Strings.h"
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzStage.h"
 #include "platform/midi/MidiFile.h"
@@ -21,8 +22,7 @@ std::vector<TileData> TilesOf(std::optional<LevelDataModel>& level) {
 std::string Sealed(std::string cache) {
     constexpr std::size_t ChecksumAt = 4, BodyAt = 8;
     if (cache.size() < BodyAt) return cache;
-    std::uint32_t hash = 2166136261;
-    for (const std::uint8_t byte : cache.substr(BodyAt)) hash = (hash ^ byte) * 16777619;
+    std::uint32_t hash = Strings::Fnv1a(std::string_view(cache).substr(BodyAt));
     for (std::size_t at = ChecksumAt; at < BodyAt; ++at, hash >>= 8) cache[at] = static_cast<char>(hash);
     return cache;
 }

@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/UltilityExtensions.h"
 #include "core/files/FileUtilities.h"
+#include "engine/base/Strings.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/http/HttpClient.h"
 
@@ -13,11 +14,9 @@ const std::string& DatabasePassword() {
     return DeploymentSettings::Instance().Get("downloadCachePassword");
 }
 
-/// FNV-1a
+/// Signed, as the names of cached files have always had it.
 std::int32_t Hash(std::string_view text) {
-    std::uint32_t hash = 2166136261;
-    for (const unsigned char byte : text) hash = (hash ^ byte) * 16777619;
-    return static_cast<std::int32_t>(hash);
+    return static_cast<std::int32_t>(Strings::Fnv1a(text));
 }
 
 std::string CachedFileName(std::string_view url) {

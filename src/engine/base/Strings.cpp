@@ -108,4 +108,10 @@ std::string MakeValidUtf8(std::string_view text) {
     return valid.get();
 }
 
+std::uint32_t Fnv1a(std::string_view bytes) {
+    std::uint32_t hash = 2166136261;
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619;
+    return hash;
+}
+
 }  // namespace Tovrenix::Strings

@@ -31,4 +31,8 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t index);
 /// Puts the replacement character in the place of bytes that are not UTF-8.
 std::string MakeValidUtf8(std::string_view text);
 
+/// The 32-bit FNV-1a hash of the bytes, the same on every machine and in every version, since stored files
+/// and their names hold it. It catches accidental damage, not tampering.
+std::uint32_t Fnv1a(std::string_view bytes);
+
 }  // namespace Tovrenix::Strings

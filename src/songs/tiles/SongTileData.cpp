@@ -6,6 +6,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "engine/base/Strings.h"
+
 namespace Tovrenix::Melodrift {
 namespace {
 
@@ -36,13 +38,6 @@ void Fields(auto& archive, Is<SongDataModel> auto& song) {
 
 void Fields(auto& archive, Is<SongTileData> auto& cache) {
     archive(cache.songDataModel, cache.tileList, cache.BPM, cache.tickPerQuarterNote, cache.denominator);
-}
-
-/// FNV-1a
-std::uint32_t Checksum(std::string_view bytes) {
-    std::uint32_t hash = 2166136261;
-    for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 16777619;
-    return hash;
 }
 
 struct Writer {
@@ -119,7 +114,7 @@ std::string SongTileData::Serialize() const {
     Writer body;
     body(*this);
     Writer head{std::string(Signature)};
-    head.Word(Checksum(body.bytes));
+    head.Word(Strings::Fnv1a(body.bytes));
     return head.bytes + body.bytes;
 }
 
@@ -127,7 +122,7 @@ std::optional<SongTileData> SongTileData::Deserialize(std::string_view bytes) {
     Reader reader{bytes};
     if (reader.Take(Signature.size()) != Signature) return {};
     const std::uint32_t checksum = reader.Word();
-    if (checksum != Checksum(reader.rest)) return {};
+    if (checksum != Strings::Fnv1a(reader.rest)) return {};
     SongTileData cache;
     reader(cache);
     if (reader.failed || !reader.rest.empty()) return {};

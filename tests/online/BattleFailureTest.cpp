@@ -29,6 +29,14 @@ protected:
         game.FillRoom(server);
         game.StartCountDown(server);
     }
+    /// Plays a battle to its end that the player wins: the bots are out on one point, the player on three.
+    void WinAgainstTheBots() {
+        ReachCountDown();
+        game.AwaitPlay();
+        server.Do({"setBots", 1, 2});
+        game.PlayAndMiss(3);
+        game.AwaitOut(server, 4);
+    }
     /// Sends a push about the present room.
     void Push(int code, Json fields = Json::Object()) {
         game.Use();
@@ -122,11 +130,7 @@ TEST_P(BattleFailure, ACutInTheWinnersPauseStillPaysTheRewardOnce) {
     game.Begin([](GameConfigModel& config) { config.battleExpFactors = {0.01f}; });
     for (const double secondsBeforeOk : {0.0, 6.0}) {
         const Account before = game.GetAccount();
-        ReachCountDown();
-        game.AwaitPlay();
-        server.Do({"setBots", 1, 2});
-        game.PlayAndMiss(3);
-        game.AwaitOut(server, 4);
+        WinAgainstTheBots();
         const Json room = server.Do({"room"});
         server.Do({"pass", 0.25});
         Push(206, Json::Object({{"room", room}}));
@@ -141,11 +145,7 @@ TEST_P(BattleFailure, ACutInTheWinnersPauseStillPaysTheRewardOnce) {
 TEST_P(BattleFailure, QuittingInTheWinnersPauseKeepsTheReward) {
     game.Begin();
     const Account before = game.GetAccount();
-    ReachCountDown();
-    game.AwaitPlay();
-    server.Do({"setBots", 1, 2});
-    game.PlayAndMiss(3);
-    game.AwaitOut(server, 4);
+    WinAgainstTheBots();
     server.Do({"pass", 0.25});
     game.AwaitShown("winnerPanel");
     game.Use().Shutdown();

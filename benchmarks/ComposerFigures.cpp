@@ -36,8 +36,11 @@ double ScrollFrameTime(int rowCount) {
 
 // 1 means no growth; the rest of the target is room for the timer's noise.
 const Figure composerScrollGrowth("composer_scroll_growth", "x", 1.2, [] {
+    constexpr int Rounds = 5;
     std::vector<double> ratios;
-    for (int round = 0; round < 5; ++round) ratios.push_back(ScrollFrameTime(5000) / ScrollFrameTime(20));
+    ratios.reserve(Rounds);
+    for (int round = 0; round < Rounds; ++round)
+        ratios.push_back(ScrollFrameTime(5000) / ScrollFrameTime(20));
     return Percentile(ratios, 0.5);
 });
 

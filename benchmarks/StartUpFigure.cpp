@@ -20,8 +20,10 @@ double MillisecondsToEnterGame() {
 }
 
 const Figure startUp("startup_ms", "ms", 1000, [] {
+    constexpr int Runs = 5;
     std::vector<double> runs;
-    for (int run = 0; run < 5; ++run) runs.push_back(MillisecondsToEnterGame());
+    runs.reserve(Runs);
+    for (int run = 0; run < Runs; ++run) runs.push_back(MillisecondsToEnterGame());
     return Percentile(runs, 0.5);
 });
 

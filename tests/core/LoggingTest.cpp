@@ -21,6 +21,7 @@ struct Logging : testing::Test, Owner {
     std::vector<std::string> Messages() {
         box.Step();
         std::vector<std::string> messages;
+        messages.reserve(lines.size());
         for (const LogEntry& line : lines) messages.push_back(line.message);
         return messages;
     }

@@ -93,8 +93,10 @@ TEST_F(DeveloperTools, ThreeQuickTapsOpenThePanelWhichRunsCommandsAndFiltersTheL
 }
 
 TEST(GMPanelRows, AreTheNewest21AndKeepTheEndOfALongLine) {
+    constexpr int Lines = 30;
     std::vector<LogLine> log;
-    for (int i = 0; i < 30; ++i) log.push_back({LogType::Info, std::to_string(i)});
+    log.reserve(Lines);
+    for (int i = 0; i < Lines; ++i) log.push_back({LogType::Info, std::to_string(i)});
     const std::vector<std::string> rows = LogRows(log, LogInfoFilter::VERBOSE, false);
     ASSERT_EQ(rows.size(), 21u);
     EXPECT_EQ(rows[0], "<color=white>29\n</color>\n" + std::string(25, '-'));

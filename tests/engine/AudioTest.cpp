@@ -141,7 +141,7 @@ TEST(StreamClock, IgnoresUnevenRequestsAndFollowsDriftAndGaps) {
     for (int buffer = 0; buffer < 20000; ++buffer) {
         const double due = buffer * period + (buffer >= 10000 ? 3 : 0);
         clock.Observe(buffer * 256, due + buffer % 4 * 0.001);
-        ASSERT_NEAR(clock.FrameAt(due), buffer * 256, Rate / 2000) << buffer;
+        ASSERT_NEAR(clock.FrameAt(due), buffer * 256, Rate / 2000.0) << buffer;
     }
 }
 

@@ -32,7 +32,8 @@ TEST(BattleProtocol, ParsingDropsUnknownFieldsAndRefusesBrokenBytes) {
     ASSERT_TRUE(login);
     EXPECT_EQ(login->SerializeAsString(), "\x0A\x02u1\x18\x05");
     EXPECT_EQ(MD::ToString(*login), R"({"userId":"u1","versionClient":"5"})");
-    const REQUESTLogin copy = *login;
+    REQUESTLogin copy;
+    copy.CopyFrom(*login);
     EXPECT_TRUE(MD::Equals(*login, copy));
     EXPECT_EQ(MD::GetHashCode(*login), MD::GetHashCode(copy));
     EXPECT_FALSE(MD::Equals(*login, REQUESTLogin()) || MD::Equals(REQUESTPing(), RESPONSEPing()));

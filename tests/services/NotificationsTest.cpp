@@ -115,6 +115,7 @@ TEST_F(Notifications, OldEntriesAreCancelledAndCountedAndADamagedFileStartsAnew)
     EXPECT_FALSE(NotificationManager::Instance().OnAppResume());
     const PNDB counted = FileSystem::Load<PNDB>("pn.db").value();
     std::vector<int> counts;
+    counts.reserve(counted.pns.size());
     for (const PN& pn : counted.pns) counts.push_back(pn.scheduled ? -1 : pn.count);
     EXPECT_THAT(counts, ElementsAre(3, 5, 3, 1, 0));
     EXPECT_EQ(counted.timeCreatedSSE, now);

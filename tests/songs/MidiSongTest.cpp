@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
@@ -58,7 +60,7 @@ TEST(MidiReader, AgreesWithMidicsvOnRealFiles) {
         for (const auto& [track, notes] : data->notesData)
             for (const NoteData& note : notes)
                 ours[track].push_back({note.tickAppear, note.nodeID, note.durationInTick,
-                                       static_cast<int>(note.volume * 127 + 0.5f)});
+                                       static_cast<int>(std::lround(note.volume * 127))});
         EXPECT_FALSE(ours.empty()) << name;
         EXPECT_TRUE(ours == NotesByMidicsv(RealFiles + name)) << name;
         ++compared;
@@ -153,8 +155,10 @@ TEST(TileBuilder, TilesShareOutTheSounds) {
 }
 
 TEST(TileBuilder, GivesUpOnTilesThatWouldEachSoundTheWholeSong) {
+    constexpr int NoteCount = 6000;
     std::vector<TestMidi::Note> notes;
-    for (int index = 0; index < 6000; ++index) notes.push_back({index / 2, 10'000, index % 2});
+    notes.reserve(NoteCount);
+    for (int index = 0; index < NoteCount; ++index) notes.push_back({index / 2, 10'000, index % 2});
     EXPECT_EQ(Tiles(notes, notes), "");
 }
 

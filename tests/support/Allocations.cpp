@@ -13,9 +13,12 @@ void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }
 #else
+// glibc's own allocator, under the names that it exports for programs that count or wrap allocations.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t size) noexcept {
     ++allocations;

@@ -72,8 +72,10 @@ void Monkey::Act() {
     int total = 0;
     for (const auto& action : actions) total += action.first;
     int drawn = random.Range(0, total);
-    for (const auto& [weight, action] : actions)
-        if ((drawn -= weight) < 0) return action();
+    for (const auto& [weight, action] : actions) {
+        drawn -= weight;
+        if (drawn < 0) return action();
+    }
 }
 
 void Monkey::CheckPromises() {

@@ -70,6 +70,7 @@ std::vector<double> MeasureOnsetDelays(int tileCount) {
     if (!player.PlayUntil(noteMoments)) throw std::runtime_error("the run was lost");
 
     std::vector<double> delays;
+    delays.reserve(moments.size());
     for (const double moment : moments) delays.push_back(DelayOfOnset(recorder, moment));
     std::ranges::sort(delays);
     return delays;

@@ -33,6 +33,7 @@ inline std::string Song(const std::vector<Note>& sounds, const std::vector<Note>
 /// That many tiles of 240 ticks, each with one sound.
 inline std::string Scale(int tileCount) {
     std::vector<Note> notes;
+    notes.reserve(static_cast<std::size_t>(tileCount));
     for (int index = 0; index < tileCount; ++index) notes.push_back({240 * index, 240, 60 + index % 12});
     return Song(notes, notes);
 }

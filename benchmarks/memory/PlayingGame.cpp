@@ -1,5 +1,6 @@
 // playing_game peak|growth: plays the real game through its menus, drawn and with sound, and prints
-// its peak memory or the growth of its own memory, in MiB.
+// its peak memory or the growth of its own memory, in MiB. The growth includes the log that the GM panel
+// captures, which is a few hundred bytes a song.
 
 #include <cstdio>
 
@@ -36,6 +37,8 @@ public:
         });
         game.Start();
     }
+
+    static std::size_t SongCount() { return GameManager::Instance().StoreData().listAllSongs.size(); }
 
     void PlayNextSong(int milestone) {
         const auto& songs = GameManager::Instance().StoreData().listAllSongs;
@@ -79,6 +82,18 @@ double OwnMegabytes() {
     return MegabytesOf("RssAnon:");
 }
 
+/// Plays each song of the catalogue once and returns the mean of `OwnMegabytes` after each. What a song
+/// leaves loaded differs by a few MiB from song to song, and a whole round evens that out.
+double RoundMegabytes(PlayingGame& game, int milestone) {
+    const std::size_t songs = PlayingGame::SongCount();
+    double sum = 0;
+    for (std::size_t song = 0; song < songs; ++song) {
+        game.PlayNextSong(milestone);
+        sum += OwnMegabytes();
+    }
+    return sum / static_cast<double>(songs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +106,11 @@ int main(int argc, char** argv) {
         std::printf("%f\n", MegabytesOf("VmHWM:"));
         return 0;
     }
-    for (int song = 0; song < 40; ++song) game.PlayNextSong(OneStar);
-    const double warm = OwnMegabytes();
-    for (int song = 0; song < 200; ++song) game.PlayNextSong(OneStar);
-    std::printf("%f\n", OwnMegabytes() - warm);
+    constexpr int WarmUp = 40;
+    constexpr int Soak = 200;
+    for (int song = 0; song < WarmUp; ++song) game.PlayNextSong(OneStar);
+    // The two rounds begin 200 songs apart.
+    const double first = RoundMegabytes(game, OneStar);
+    for (std::size_t song = PlayingGame::SongCount(); song < Soak; ++song) game.PlayNextSong(OneStar);
+    std::printf("%f\n", RoundMegabytes(game, OneStar) - first);
 }

@@ -168,12 +168,14 @@ int BattleManager::CalculateVictoryReward() {
 }
 
 int BattleManager::CalculateVictoryReward(const RoomServerData& room) {
-    constexpr float Limit = 1e9f;
+    constexpr double Limit = 1e9;
     const auto staked =
         room.PlayerCount() - std::ranges::count_if(room.list_player_view, &ServerPlayerView::IsWaiting);
-    const float share = GameConfigs().pecentRewardOnline * static_cast<float>(GameConfigs().rubyForOnline);
+    // In doubles, two configured floats cannot overflow into an infinity that nobody staked would
+    // turn into NaN. A win never costs diamonds.
+    const double share = static_cast<double>(GameConfigs().pecentRewardOnline) * GameConfigs().rubyForOnline;
     // Halves go to the even neighbour.
-    return static_cast<int>(std::nearbyint(std::clamp(static_cast<float>(staked) * share, -Limit, Limit)));
+    return static_cast<int>(std::nearbyint(std::clamp(static_cast<double>(staked) * share, 0.0, Limit)));
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -38,6 +38,13 @@ TEST(BattleRules, TheRewardCountsWhoeverLeftWaitingAndRoundsHalvesToEven) {
     EXPECT_EQ(BattleManager::CalculateVictoryReward(
                   {.list_player_view = {{.game_status = 1}, {.game_status = 2}, {.game_status = 2}}}),
               4);
+    // A configuration beyond reason neither costs the winner nor overflows.
+    GameManager::Instance().configs.pecentRewardOnline = -0.75f;
+    EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{.game_status = 3}, {}}}), 0);
+    GameManager::Instance().configs.pecentRewardOnline = 3e38f;
+    EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{}, {}}}), 0);
+    EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{.game_status = 3}, {}}}),
+              1000000000);
 }
 
 TEST(BattleRules, MissingExperienceFactorsTakeTheirDefaults) {

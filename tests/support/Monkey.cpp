@@ -188,6 +188,13 @@ void Monkey::StepTowardsHome() {
         game.Tap(controls.empty() ? AnyPoint() : Pick(controls)->CanvasBounds().Centre());
 }
 
+// A network that is back answers before the game gives up on it, however busy the machine is.
+void Monkey::WaitWithTheNetworkBack(double seconds) {
+    for (int frames = static_cast<int>(seconds / game.frameTime); frames > 0; --frames)
+        if (!game.StepAndLetTheServerAnswer())
+            throw std::runtime_error("the server has not answered for a minute in " + game.FrontScene());
+}
+
 void Monkey::FindTheWayHome() {
     constexpr int Patience = 200;
     constexpr double LongEnoughForALife = 3600;
@@ -196,7 +203,7 @@ void Monkey::FindTheWayHome() {
     Network::Instance().switchedOff = false;
     game.PauseFor(LongEnoughForALife);
     for (int move = 0; move < Patience; ++move) {
-        game.Wait(1.5);
+        WaitWithTheNetworkBack(1.5);
         CheckPromises();
         RestartIfQuit();
         if (IsHome()) return;

@@ -28,6 +28,7 @@ private:
     void RestartIfQuit();
     bool IsHome();
     void StepTowardsHome();
+    void WaitWithTheNetworkBack(double seconds);
 
     void PressAControl();
     void MoveAFinger();

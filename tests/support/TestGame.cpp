@@ -62,13 +62,15 @@ void TestGame::SkipOnBoarding() {
 }
 
 void TestGame::RunStartUpUntil(const Condition& done) {
-    // The manual clock races ahead, except while a real server is being asked.
-    const auto isAnswered = [] { return HttpClient::Instance().IsIdle(); };
-    for (int frame = 0; frame < 1200 && !done(); ++frame) {
-        Step();
-        if (!isAnswered() && !WaitForOutside([&] { return isAnswered() || done(); })) break;
-    }
+    for (int frame = 0; frame < 1200 && !done(); ++frame)
+        if (!StepAndLetTheServerAnswer(done)) break;
     if (!done()) throw std::runtime_error("start-up is stuck with " + FrontScene() + " in front");
+}
+
+bool TestGame::StepAndLetTheServerAnswer(const Condition& done) {
+    Step();
+    const auto isAnswered = [] { return HttpClient::Instance().IsIdle(); };
+    return isAnswered() || WaitForOutside([&] { return isAnswered() || done(); });
 }
 
 void TestGame::Restart() {

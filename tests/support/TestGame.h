@@ -29,6 +29,10 @@ public:
     std::string FrontScene();
     /// Runs frames until the scene is in front and takes touches; throws when it does not come.
     void WaitFor(Scenes scene, double seconds = 10);
+    /// Runs a frame. While a real server is being asked, goes on at about the pace of the real clock until
+    /// it answers or `done` holds, so that a busy machine cannot make the answer time out on the racing
+    /// game clock. False when nothing came within a real minute.
+    bool StepAndLetTheServerAnswer(const Condition& done = [] { return false; });
 
     /// Deployment settings to override at each launch.
     std::map<std::string, std::string> settings;

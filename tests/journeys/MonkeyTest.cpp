@@ -30,7 +30,8 @@ void LetLoose(TestGame& game, int seed) {
         monkey.Run(std::min(left, EventsBetweenChecks));
         monkey.FindTheWayHome();
         // Popups that were queued behind the monkey's last taps may still come.
-        while (game.Wait(4), game.FrontScene() != GetName(Scenes::HomeUI)) monkey.FindTheWayHome();
+        while (monkey.WaitWithTheNetworkBack(4), game.FrontScene() != GetName(Scenes::HomeUI))
+            monkey.FindTheWayHome();
     }
     // The song list comes back on the tab that is never empty.
     game.Press("battleTab");

@@ -188,7 +188,6 @@ void Monkey::StepTowardsHome() {
         game.Tap(controls.empty() ? AnyPoint() : Pick(controls)->CanvasBounds().Centre());
 }
 
-// A network that is back answers before the game gives up on it, however busy the machine is.
 void Monkey::WaitWithTheNetworkBack(double seconds) {
     for (int frames = static_cast<int>(seconds / game.frameTime); frames > 0; --frames)
         if (!game.StepAndLetTheServerAnswer())

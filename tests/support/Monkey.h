@@ -18,6 +18,8 @@ public:
     void Run(int events);
     /// Gives back the network and a life, and finds the song list with the screen's own controls.
     void FindTheWayHome();
+    /// Runs the game's seconds, but lets a real server answer before the game would give up on it.
+    void WaitWithTheNetworkBack(double seconds);
 
     /// How many events met each scene in front.
     const std::map<std::string, int>& Visits() const { return visits; }
@@ -28,7 +30,6 @@ private:
     void RestartIfQuit();
     bool IsHome();
     void StepTowardsHome();
-    void WaitWithTheNetworkBack(double seconds);
 
     void PressAControl();
     void MoveAFinger();

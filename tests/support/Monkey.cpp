@@ -182,7 +182,7 @@ void Monkey::StepTowardsHome() {
         game.Tap((*way)->CanvasBounds().Centre());
     else if (random.Range(0, 3) > 0)
         game.Back();
-    else if (game.IsShown("start"))
+    else if (game.CanPress("start"))  // Not merely shown: a popup in front of it must be answered first.
         game.Tap(game.Lookup("start")->CanvasBounds().Centre());
     else
         game.Tap(controls.empty() ? AnyPoint() : Pick(controls)->CanvasBounds().Centre());

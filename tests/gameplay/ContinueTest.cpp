@@ -2,10 +2,12 @@
 
 #include "core/scenes/SceneManager.h"
 #include "core/session/Counter.h"
+#include "gameplay/continue/CountdownView.h"
 #include "gameplay/session/Gameplay.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
 #include "support/LoggedEvents.h"
+#include "support/Sandbox.h"
 #include "support/TestPlayer.h"
 
 namespace Tovrenix::Melodrift {
@@ -100,6 +102,19 @@ TEST_F(Continue, AWatchedVideoIsFreeAndOneClosedEarlyLetsTheCountdownGoOn) {
     game.Wait(6.5);
     EXPECT_FALSE(HasEnded());
     game.WaitFor(Scenes::ResultUI, 4);
+}
+
+// A countdown held for the shop or a video must not outlive its popup and end the run later.
+TEST(Countdown, StopEndsItEvenWhilePaused) {
+    Sandbox box;
+    int ends = 0;
+    auto& countdown = box.Canvas().Add<CountdownView>(Place::Centre({200, 200}));
+    countdown.Restart(1, 1, [&] { ++ends; });
+    countdown.Pause();
+    countdown.Stop();
+    countdown.Resume();
+    box.Wait(2);
+    EXPECT_EQ(ends, 0);
 }
 
 }  // namespace

@@ -125,12 +125,14 @@ TEST_F(Judging, AnEarlyFingerPressesALongNoteWhenItArrives) {
     for (const bool staysDown : {true, false}) {
         Start("2......n");
         ScrollUntil(Note(0), 700);
+        const auto& note = dynamic_cast<const NoteMulti&>(Note(0));
         Down(At(Note(0), -165));
         if (!staysDown) Up();
         box.Step(3);
         EXPECT_EQ(Score(), 0);
         box.Wait(0.8);
         EXPECT_EQ(Score(), staysDown ? 2 : 1);
+        EXPECT_FALSE(note.isHeld) << "no finger holds it";
         Up();
     }
 }
@@ -206,6 +208,16 @@ TEST_F(Judging, TilesSoundAtTheLinePressedOrNotAndADuetSoundsEachVoiceOnce) {
     EXPECT_THAT(heard.TakeIds(), testing::IsEmpty());
     ScrollUntil(Note(1), 300);
     EXPECT_THAT(heard.TakeIds(), testing::UnorderedElementsAre(40, 70, 77));
+}
+
+TEST_F(Judging, ADuetTileWithoutItsTwoVoicesSoundsWhatItHolds) {
+    MadeUpSong song("ndd");
+    for (TileData& half : std::span(song.tiles).last(2)) half.duetNode = 1;
+    song.tiles[1].notes.clear();
+    song.tiles[2].notes = {{.nodeID = 61, .indexId = 9}};
+    Start(song);
+    ScrollUntil(Note(1), 300);
+    EXPECT_THAT(heard.TakeIds(), testing::ElementsAre(40, 61));
 }
 
 }  // namespace

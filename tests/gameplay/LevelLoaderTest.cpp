@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "gameplay/scene/LevelLoader.h"
 #include "gameplay/session/PlayMode.h"
+#include "kit/ScreenRatio.h"
 #include "profile/ProfileHelper.h"
 #include "support/LoggedEvents.h"
 #include "support/LoopbackServer.h"
@@ -66,6 +67,8 @@ TEST_F(LevelLoading, AFailedDownloadCostsNothingAndARetryPlaysAndCachesTheSong) 
         ASSERT_TRUE(game.WaitForOutside([&] { return game.ShowsText("Laying out"); }));
         game.Step(4);
         game.Shoot("MainGame-loading");
+        // Drawn for a portrait screen, the busy picture keeps its shape on one.
+        EXPECT_FLOAT_EQ(game.Find<SpriteStretch>().scale.y, 1);
         WaitFor("listen");
         player.Start();
         player.PlayToMilestone(1);

@@ -2,6 +2,7 @@
 
 #include "core/data/GameConfigModel.h"
 #include "gameplay/continue/ContinueMessage.h"
+#include "gameplay/field/NoteTrack.h"
 #include "gameplay/notes/NoteMulti.h"
 #include "gameplay/session/RunSpeed.h"
 #include "gameplay/session/SongSpeed.h"
@@ -130,6 +131,19 @@ TEST(PlayRules, AHitAreaGrowsWithTheSpeed) {
         EXPECT_FALSE(note.IsHit({136, bottom - 1}, 100)) << ratio;
         EXPECT_FALSE(note.IsHit({136, top + 1}, 0)) << ratio;
     }
+}
+
+TEST(PlayRules, WhereAPlayedNotesAreaOverlapsTheNextATapPlaysTheNext) {
+    const TileData data;
+    NoteTrack track;
+    track.CreateNewNote({.data = &data, .column = 1, .bottom = 0}, 1);
+    track.CreateNewNote({.data = &data, .column = 0, .bottom = 480}, 1);
+    NoteSimple& played = *track.Notes()[0];
+    played.Press(0);
+    // Just inside the next note's lane, which the played note's wider area reaches over.
+    const FieldPoint tap{270, 580};
+    ASSERT_TRUE(played.IsHit(tap, 0));
+    EXPECT_EQ(track.HitTest(tap, 0), track.Notes()[1]);
 }
 
 TEST(PlayRules, APressIsRatedByItsHeightOnTheScreen) {

@@ -115,7 +115,13 @@ TEST_F(Session, ListeningPlaysEveryTileForNothingUntilItIsStopped) {
                 testing::ElementsAre(40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 40, 41));
     EXPECT_EQ(Score() + Stars(), 0);
 
-    box.Press("stop");
+    // While the only finger rests on the stop button, the field's own presses have no touch to rate.
+    const Vec2 stop = box.Lookup("stop")->CanvasBounds().Centre();
+    box.Post(TouchEvent{0, TouchPhase::Began, stop});
+    box.Wait(1);
+    EXPECT_EQ(gameOvers, 0);
+    box.Post(TouchEvent{0, TouchPhase::Ended, stop});
+    box.Step();
     EXPECT_EQ(gameOvers, 1);
     EXPECT_EQ(Counter::GetQuantity(Counter::KeyPercenToNextStar), 0);
 }

@@ -64,6 +64,8 @@ TEST(SmallWidgets, BarsNoticesRewardsAndScrollersShowWhatTheyAreGiven) {
     auto& reward = box.Canvas().Add<RewardDetailView>(Place::Left({0, 60}));
     reward.SetReward("icon_heart", "5");
     EXPECT_EQ(reward.rewardIcon.tint.from, reward.lifeColor);
+    reward.SetReward("diamond", "5");
+    EXPECT_EQ(reward.rewardIcon.tint.from, reward.rubyColor);
 
     auto& scroller = box.Canvas().Add<AutoScroll>(Place::Bottom({100, 100}), "credits", Axis::Vertical);
     scroller.Content().Add(Place::TopLeft({100, 1000}));

@@ -5,6 +5,7 @@
 #include "platform/Encryption.h"
 #include "songs/SongLoader.h"
 #include "songs/catalogue/SongManager.h"
+#include "songs/tiles/SongTileData.h"
 #include "support/LoopbackServer.h"
 #include "support/Sandbox.h"
 #include "support/TestMidi.h"
@@ -128,12 +129,23 @@ TEST_F(SongLoaderTest, WhatCannotBePlayedIsAnError) {
     score = Builtin("JingleBells");
     score.name = "../json/" + score.name;
     EXPECT_EQ(Load(score), "parse error");
+
+    // A cache file is only ever written with tiles and a tempo; one without either is refused, not played.
+    remote.ticksPerTile = 240;
+    const SongTileData unplayable[] = {
+        {.songDataModel = remote, .BPM = 120, .tickPerQuarterNote = 480},
+        {.songDataModel = remote, .tileList = {{}}, .tickPerQuarterNote = 480}};
+    for (const SongTileData& cache : unplayable) {
+        game.dataFolder.Write("remote.nuna", cache.Serialize());
+        EXPECT_EQ(Load(remote), "parse error") << cache.BPM;
+    }
 }
 
 TEST_F(SongLoaderTest, AnIdThatIsAPathSkipsBothCaches) {
     const std::string song = Encryption::ToBase64(TestMidi::Scale(3));
     ASSERT_TRUE(Files::MakeFolders(game.dataFolder / "inner"));
-    for (const std::string id : {"./twinkle_pt", "inner/cover"}) {
+    for (const std::string& id :
+         std::vector<std::string>{"./twinkle_pt", "inner/cover", {"twinkle_pt\0", 11}}) {
         EXPECT_EQ(LoadCover(song, id), "midi");
         EXPECT_EQ(tiles.size(), 3u);
         EXPECT_FALSE(Files::Exists(game.dataFolder / (id + ".nuna")));

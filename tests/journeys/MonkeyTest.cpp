@@ -18,6 +18,16 @@ int Setting(const char* name, int fallback) {
     return Strings::ParseInt(value ? value : "").value_or(fallback);
 }
 
+void StartTheFirstSong(TestGame& game) {
+    // The song list comes back on the tab that is never empty.
+    game.Press("battleTab");
+    game.Wait(1);
+    game.Press("songsTab");
+    game.Wait(1);
+    game.Press("play");
+    game.WaitFor(Scenes::MainGame);
+}
+
 void LetLoose(TestGame& game, int seed) {
     constexpr int EventsBetweenChecks = 1000;
     seed += Setting("MELODRIFT_MONKEY_SEED", 0);
@@ -33,13 +43,16 @@ void LetLoose(TestGame& game, int seed) {
         while (monkey.WaitWithTheNetworkBack(4), game.FrontScene() != GetName(Scenes::HomeUI))
             monkey.FindTheWayHome();
     }
-    // The song list comes back on the tab that is never empty.
-    game.Press("battleTab");
-    game.Wait(1);
-    game.Press("songsTab");
-    game.Wait(1);
-    game.Press("play");
-    game.WaitFor(Scenes::MainGame);
+    // A late answer from the server may still put a popup in front: a player answers it and tries again.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            StartTheFirstSong(game);
+            break;
+        } catch (const std::runtime_error&) {
+            if (attempt == 3) throw;
+        }
+        monkey.FindTheWayHome();
+    }
     TestPlayer player(game);
     player.Start();
     player.PlayToScore(5);

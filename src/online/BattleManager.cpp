@@ -168,14 +168,17 @@ int BattleManager::CalculateVictoryReward() {
 }
 
 int BattleManager::CalculateVictoryReward(const RoomServerData& room) {
-    constexpr double Limit = 1e9;
+    constexpr float Limit = 1e9f;
     const auto staked =
         room.PlayerCount() - std::ranges::count_if(room.list_player_view, &ServerPlayerView::IsWaiting);
-    // In doubles, two configured floats cannot overflow into an infinity that nobody staked would
-    // turn into NaN. A win never costs diamonds.
-    const double share = static_cast<double>(GameConfigs().pecentRewardOnline) * GameConfigs().rubyForOnline;
+    // In single precision, as the reward has always been worked out, so that a half rounds the same way.
+    const float share = GameConfigs().pecentRewardOnline * static_cast<float>(GameConfigs().rubyForOnline);
+    const float reward = static_cast<float>(staked) * share;
+    // A configured share so large that it overflows, times nobody staked, is no number. A win never costs
+    // diamonds.
+    if (std::isnan(reward)) return 0;
     // Halves go to the even neighbour.
-    return static_cast<int>(std::nearbyint(std::clamp(static_cast<double>(staked) * share, 0.0, Limit)));
+    return static_cast<int>(std::nearbyint(std::clamp(reward, 0.0f, Limit)));
 }
 
 }  // namespace Tovrenix::Melodrift

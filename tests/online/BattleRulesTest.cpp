@@ -45,6 +45,10 @@ TEST(BattleRules, TheRewardCountsWhoeverLeftWaitingAndRoundsHalvesToEven) {
     EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{}, {}}}), 0);
     EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{.game_status = 3}, {}}}),
               1000000000);
+    // In single precision 0.7 × 5 is 3.5, which goes to 4; in double precision it would be just below, and 3.
+    GameManager::Instance().configs.pecentRewardOnline = 0.7f;
+    GameManager::Instance().configs.rubyForOnline = 5;
+    EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{.game_status = 3}, {}}}), 4);
 }
 
 TEST(BattleRules, MissingExperienceFactorsTakeTheirDefaults) {

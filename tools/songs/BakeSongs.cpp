@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "Audit.h"
 #include "Export.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "songs/catalogue/LevelSongs.h"
 #include "songs/score/ScoreDecoder.h"
 #include "songs/tiles/SongTileData.h"
 #include "songs/tiles/TileBuilder.h"
@@ -25,7 +27,6 @@ constexpr float Headroom = 2.2f;
 /// The index of a format is its `isRiredEraze`.
 const std::vector<std::string_view> Formats{"midi", "score 1", "score 2", "score 3", "score 4", "tune"};
 constexpr int TuneFormat = 5;
-constexpr int MostSongsALevel = 3;
 
 int SpeedOf(const Section& header) {
     return header.Require("speed").AsInt(30, 600);
@@ -110,9 +111,8 @@ private:
             throw SourceError{header.Require(other.ID == song.ID ? "id" : "title").whole.at,
                               fmt::format("{} has this already", other.storeID)};
         }
-        // From the second level on, a level brings three new songs at most, which its popup lists.
         const auto sameLevel = std::ranges::count(songs, song.LvToUnlock, &SongDataModel::LvToUnlock);
-        if (song.LvToUnlock > 1 && sameLevel >= MostSongsALevel)
+        if (song.LvToUnlock > 1 && std::cmp_greater_equal(sameLevel, MostSongsALevel))
             throw SourceError{header.Require("level").whole.at,
                               fmt::format("level {} unlocks {} songs already", song.LvToUnlock, sameLevel)};
     }

@@ -7,9 +7,8 @@
 namespace Tovrenix::Melodrift {
 
 SongList UnlockSongsOfLevel(int level) {
-    constexpr std::size_t MostSongs = 3;
     SongList songs = GameManager::Instance().StoreData().GetSongDataModelByLevel(level);
-    if (songs.size() > MostSongs) songs.resize(MostSongs);
+    if (songs.size() > MostSongsALevel) songs.resize(MostSongsALevel);
     for (const SongPtr& song : songs) SongManager::Instance().UnlockSong(song);
     ProfileHelper::Instance().MarkUserDataChanged();
     return songs;

@@ -64,6 +64,8 @@ void BattleManager::SaveDailyReward() const {
         DAILY_BATTLE_REWARD,
         fmt::format("{}_{}_{}_{}", lastBattleDate.ToDateText(), lastDailyBattles,
                     dailyBattleRewardClaimed ? "True" : "False", lastDailyFriendBattles));
+    // Written through: the stake of a battle and the diamonds of a claim are on disk already.
+    PlayerPrefs::Instance().Save();
 }
 
 bool BattleManager::PlayedBattleToday() const {
@@ -85,8 +87,6 @@ void BattleManager::OnBattlePlayed() {
         PlayerPrefs::Instance().SetInt(DAILY_BATTLE_EVENT_KEY, 1);
     }
     SaveDailyReward();
-    // The stake that pays for this battle is on disk already, so its count must be too.
-    PlayerPrefs::Instance().Save();
 }
 
 bool BattleManager::DailyRewardClaimable() const {
@@ -98,8 +98,6 @@ void BattleManager::ClaimDailyReward() {
     ProfileHelper::Instance().AddDiamonds(GameConfigs().dailyBattleRewardAmount);
     dailyBattleRewardClaimed = true;
     SaveDailyReward();
-    // The diamonds are on disk already, so the claim must be too.
-    PlayerPrefs::Instance().Save();
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -24,8 +24,7 @@ namespace Tovrenix::Melodrift::StartUpOrder {
 namespace {
 
 void InitBackendClient(const GameConfigModel& config) {
-    ParseClient::Instance().Initialize(config.PARSE_APPLICATION_ID, config.PARSE_SERVER_URL,
-                                       config.PARSE_DOT_NET_KEY);
+    ConnectBackendClient(config);
     Log::Warning("LocalParserInitialize -> Init : {}", config.PARSE_SERVER_URL);
 }
 
@@ -37,6 +36,11 @@ void CheckPushIds(const GameConfigModel& config) {
 }
 
 }  // namespace
+
+void ConnectBackendClient(const GameConfigModel& config) {
+    ParseClient::Instance().Initialize(config.PARSE_APPLICATION_ID, config.PARSE_SERVER_URL,
+                                       config.PARSE_DOT_NET_KEY);
+}
 
 void BeforeData() {
     AnalyticsHelper::Instance().LogGameInit("start");

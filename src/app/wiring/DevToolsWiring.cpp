@@ -1,5 +1,6 @@
 #include "app/wiring/DevToolsWiring.h"
 
+#include "app/startup/StartUpOrder.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "devtools/console/ConsoleWindow.h"
@@ -11,7 +12,6 @@
 #include "devtools/panel/GMTool.h"
 #include "devtools/remote/RemoteConsole.h"
 #include "engine/scene/Stage.h"
-#include "platform/backend/ParseClient.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -19,9 +19,7 @@ namespace {
 void AddHarness(Node& scene) {
     // The start-up does not run here, so the built-in configuration names the backend that the cover
     // commands reach.
-    const GameConfigModel& config = GameConfigs();
-    ParseClient::Instance().Initialize(config.PARSE_APPLICATION_ID, config.PARSE_SERVER_URL,
-                                       config.PARSE_DOT_NET_KEY);
+    StartUpOrder::ConnectBackendClient(GameConfigs());
     scene.Add<TestAPI>(Place::Fill());
     auto& frameRate = scene.Add<HUDFPS>(Place::Fill());
     frameRate.render = frameRate.updateColor = frameRate.allowDrag = true;

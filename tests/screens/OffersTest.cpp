@@ -4,31 +4,15 @@
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/widgets/Button.h"
-#include "platform/ads/AdNetwork.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
 #include "support/HomeGame.h"
+#include "support/ScriptedAdNetwork.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
-
-/// An ad network that has a video only when the test says so.
-struct ScriptedAdNetwork : AdNetwork {
-    void Init(const std::string&, const std::string&) override {}
-    std::string AdvertiserId() const override { return ""; }
-    bool IsRewardedVideoAvailable() const override { return loaded; }
-    void ShowRewardedVideo() override {}
-    void OnApplicationPause(bool) override {}
-
-    void SetLoaded(bool value) {
-        loaded = value;
-        onAvailabilityChanged.Emit(value);
-    }
-
-    bool loaded = false;
-};
 
 class Offers : public testing::Test {
 protected:
@@ -141,6 +125,7 @@ TEST_F(Offers, TheTrialOfferLapsesOrStartsItsSongWithoutALife) {
 
 TEST_F(Offers, TheVideoButtonIsThereExactlyWhenAVideoIs) {
     const auto network = std::make_shared<ScriptedAdNetwork>();
+    network->loaded = false;
     game.beforeLaunch = [network] { App().services.Provide<AdNetwork>(network); };
     game.Start();
     const NoParamCallback start = [] {};

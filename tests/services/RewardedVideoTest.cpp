@@ -3,29 +3,15 @@
 #include "core/data/GameConfigModel.h"
 #include "core/scenes/SSSceneManager.h"
 #include "core/scenes/SceneManager.h"
-#include "platform/ads/AdNetwork.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
 #include "services/ads/AdHelper.h"
 #include "support/LoggedEvents.h"
+#include "support/ScriptedAdNetwork.h"
 #include "support/TestGame.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
-
-/// Accepts a request to show, and then says only what the test makes it say.
-struct SilentNetwork : AdNetwork {
-    void Init(const std::string&, const std::string&) override {
-        if (broken) throw std::runtime_error("no kit");
-    }
-    std::string AdvertiserId() const override { return ""; }
-    bool IsRewardedVideoAvailable() const override { return loaded; }
-    void ShowRewardedVideo() override {}
-    void OnApplicationPause(bool) override {}
-
-    bool broken = false;
-    bool loaded = true;
-};
 
 struct RewardedVideo : testing::Test {
     void Launch() {
@@ -42,7 +28,7 @@ struct RewardedVideo : testing::Test {
     int Gained() const { return ProfileHelper::Instance().CurrentDiamond() - before; }
     static bool IsOverlayUp() { return SSSceneManager::Instance()->IsLoadingShown(); }
 
-    std::shared_ptr<SilentNetwork> network = std::make_shared<SilentNetwork>();
+    std::shared_ptr<ScriptedAdNetwork> network = std::make_shared<ScriptedAdNetwork>();
     TestGame game;
     int before = 0;
     int watched = 0;

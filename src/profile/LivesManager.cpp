@@ -47,12 +47,11 @@ void LivesManager::SetupCountdown() {
     const int period = SecondsPerLife();
     const double elapsed = std::max(0.0, UnixNow() - profile.LastLifeCountdownUnixTimeStamp());
     const double intoPeriod = std::fmod(elapsed, period);
-    if (elapsed >= period) {
-        // Moving the start on keeps the next catch-up from crediting these periods again.
+    if (elapsed >= period && CurrentLife() < MaxLife()) {
+        // Moving the start on keeps the next catch-up from crediting these periods again. With full
+        // lives nothing is credited, and the stored start stays as it is.
         profile.SetLastLifeCountdownUnixTimeStamp(UnixNow() - intoPeriod);
-        if (CurrentLife() < MaxLife())
-            SetLife(
-                static_cast<int>(std::min<double>(MaxLife(), CurrentLife() + std::floor(elapsed / period))));
+        SetLife(static_cast<int>(std::min<double>(MaxLife(), CurrentLife() + std::floor(elapsed / period))));
     }
 
     if (CurrentLife() < MaxLife())

@@ -74,6 +74,21 @@ TEST_F(Lives, CatchUpWithTheTimeAwayExactlyOnce) {
     EXPECT_EQ(Manager().CurrentLife(), 12);
 }
 
+TEST_F(Lives, FullLivesLeaveTheStoredStartAndTheSaveAlone) {
+    for (const int lives : {15, 16}) {
+        Restart();
+        Player().SetCurrentLife(lives);
+        Player().SetLastLifeCountdownUnixTimeStamp(1735689600.5);
+        Player().ForceSaveUserData();
+        Player().isCloudDataSaved = true;
+        Manager().Initialize();
+        PauseFor(3 * 3600);
+        EXPECT_EQ(Player().LastLifeCountdownUnixTimeStamp(), 1735689600.5) << lives;
+        EXPECT_TRUE(Player().isLocalDataSaved && Player().isCloudDataSaved) << lives;
+        EXPECT_EQ(Manager().CurrentLife(), lives);
+    }
+}
+
 TEST_F(Lives, ALifeSpentJustBeforeAPauseIsNotGivenBack) {
     Player().SetCurrentLife(15);
     Manager().Initialize();

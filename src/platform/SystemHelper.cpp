@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Strings.h"
 #include "platform/PlayerPrefs.h"
 
 namespace Tovrenix::SystemHelper {
@@ -29,7 +30,10 @@ std::string AndroidId() {
 }
 
 std::string deviceUniqueID() {
-    return "anr_" + StoredId("device_unique_id", 32);
+    // A stored id may come from a device that writes its ids with dashes and capitals.
+    std::string id = "ANR_" + StoredId("device_unique_id", 32);
+    std::erase(id, '-');
+    return Strings::ToLower(id);
 }
 
 }  // namespace Tovrenix::SystemHelper

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
@@ -49,6 +49,15 @@ TEST(BattleRules, TheRewardCountsWhoeverLeftWaitingAndRoundsHalvesToEven) {
     GameManager::Instance().configs.pecentRewardOnline = 0.7f;
     GameManager::Instance().configs.rubyForOnline = 5;
     EXPECT_EQ(BattleManager::CalculateVictoryReward({.list_player_view = {{.game_status = 3}, {}}}), 4);
+}
+
+TEST(BattleRules, AGuestPlaysUnderTheDeviceIdInLowerCaseWithoutDashes) {
+    Sandbox sandbox;
+    const std::string drawn = BattleManager::GetUserInfo().userId;
+    EXPECT_THAT(drawn, testing::MatchesRegex("UserId_anr_[0-9a-f]{32}"));
+    EXPECT_EQ(BattleManager::GetUserInfo().userId, drawn);
+    PlayerPrefs::Instance().SetString("device_unique_id", "AB-12-cD-");
+    EXPECT_EQ(BattleManager::GetUserInfo().userId, "UserId_anr_ab12cd");
 }
 
 TEST(BattleRules, MissingExperienceFactorsTakeTheirDefaults) {

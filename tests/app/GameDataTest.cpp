@@ -109,6 +109,15 @@ TEST_F(GameData, ABadAnswerFallsBackAndIsNotCached) {
     EXPECT_EQ(Downloaded(), "config songs achievements texts levels ");
 }
 
+TEST_F(GameData, ATableWhoseHeaderIsOneCellIsTaken) {
+    const std::string builtin = *App().LoadResource("AchievementPropertyData");
+    const std::string headedH = "h" + builtin.substr(builtin.find('\n'));
+    server.Serve(Properties, headedH);
+    Relaunch();
+    EXPECT_EQ(Downloaded(), "config songs achievements texts levels ");
+    EXPECT_EQ(SavedCopies::LoadText(SavedCopies::ACHIEVEMENT_PROPERTY_DATA_FILE), headedH);
+}
+
 TEST_F(GameData, WhenANewerVersionCannotBeHadOnlyAchievementsUseTheOlderSavedCopy) {
     Relaunch();
     Publish(501);

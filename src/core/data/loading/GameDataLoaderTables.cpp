@@ -16,10 +16,11 @@ namespace {
 
 using UltilityExtensions::Print;
 
-/// A header and at least one row of several cells. A captive portal's page or an empty answer is not.
+/// A header of any width and at least one row of several cells. A captive portal's page or an empty
+/// answer is not.
 bool LooksLikeTable(const std::string& csv) {
     const std::vector<CSVReader::Record> records = CSVReader::LoadFromString(csv);
-    return records.size() > 1 && records[0].size() > 1 && !Strings::Trim(csv).starts_with('<') &&
+    return records.size() > 1 && !Strings::Trim(csv).starts_with('<') &&
            std::any_of(records.begin() + 1, records.end(), [](const auto& row) { return row.size() > 1; });
 }
 

@@ -121,21 +121,37 @@ bool DailyRewardManager::CheckFirstReward() {
     return true;
 }
 
-void DailyRewardManager::ClaimToday() {
-    if (!std::exchange(claimable, false)) return;
+bool DailyRewardManager::ClaimToday() {
+    if (!claimable) return true;
+    // The claim is in its file before anything is paid: two files cannot change at once, and a kill
+    // in between had better lose today's gift than pay it twice.
+    const std::optional<std::string> claim = SaveDailyReward();
+    if (!claim) return false;
+    claimable = false;
     ProfileHelper& profile = ProfileHelper::Instance();
-    profile.AddDiamonds(DiamondsToday());
+    // Lives first: the save that a change of diamonds makes then holds both.
     profile.AddLives(LivesToday());
-    // The lives must be in the file before the claim is.
+    profile.AddDiamonds(DiamondsToday());
     profile.SaveUserData();
-    AnalyticsHelper::Instance().LogClaimDailyReward(SaveDailyReward());
+    AnalyticsHelper::Instance().LogClaimDailyReward(*claim);
+    return true;
 }
 
-std::string DailyRewardManager::SaveDailyReward() {
+std::optional<std::string> DailyRewardManager::SaveDailyReward() {
+    PlayerPrefs& prefs = PlayerPrefs::Instance();
+    const bool claimedBefore = prefs.HasKey(KEY_DAILY_REWARD);
+    const std::string before = prefs.GetString(KEY_DAILY_REWARD);
     std::string text = fmt::format("{}_{}", App().clock.LocalNow().ToText(), dayIndex);
-    PlayerPrefs::Instance().SetString(KEY_DAILY_REWARD, text);
-    PlayerPrefs::Instance().Save();
-    return text;
+    prefs.SetString(KEY_DAILY_REWARD, text);
+    if (prefs.Save()) return text;
+
+    // Left in the store, the unpaid claim would reach the file with the next save of any setting.
+    if (claimedBefore)
+        prefs.SetString(KEY_DAILY_REWARD, before);
+    else
+        prefs.DeleteKey(KEY_DAILY_REWARD);
+    Log::Warning("[Daily reward] The claim could not be kept, so nothing is paid");
+    return std::nullopt;
 }
 
 int DailyRewardManager::DiamondsToday() const {

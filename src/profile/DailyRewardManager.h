@@ -32,7 +32,9 @@ public:
     /// Offers the reward once after the very first song; true when this was that time.
     bool CheckFirstReward();
     void SetIsFirstTime(bool value) { firstTime = value; }
-    void ClaimToday();
+    /// Pays today's reward, at most once. False when the claim could not be kept: then nothing is paid,
+    /// and the reward stays claimable.
+    bool ClaimToday();
 
     bool Claimable() const { return claimable; }
     /// The position in the streak, from 0.
@@ -54,7 +56,8 @@ public:
     int FreeSongSecondsRemaining() const;
 
 private:
-    std::string SaveDailyReward();
+    /// The stored text; nothing, and the store as it was, when it could not be written.
+    std::optional<std::string> SaveDailyReward();
 
     int dayIndex = 0;
     bool claimable = false;

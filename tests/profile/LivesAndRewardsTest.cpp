@@ -1,8 +1,14 @@
+#include <csignal>
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "analytics/Attribution.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
+#include "engine/base/Files.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
@@ -110,6 +116,27 @@ TEST_F(Lives, AFreePlayIsSpentFirstAndTheCountStopsAtZero) {
 
 struct DailyReward : WithProfile {
     static DailyRewardManager& Manager() { return DailyRewardManager::Instance(); }
+    /// Yesterday's claim on day 3 is in the file: today pays 40 diamonds and 3 lives.
+    static void ClaimedYesterday() {
+        PlayerPrefs::Instance().SetString("DailyReward", "2025-03-13 09:00:00_2");
+        ASSERT_TRUE(PlayerPrefs::Instance().Save());
+        Manager().Init();
+    }
+    /// After a kill: only what reached the files.
+    void Relaunch() {
+        NewApplication();
+        Start();
+        Manager().Init();
+    }
+    static std::pair<int, int> DiamondsAndLives() {
+        return {Player().CurrentDiamond(), Player().CurrentLife()};
+    }
+    /// In the way of a file's temporary copy, so that every save of that file fails.
+    std::string BlockSaves(std::string_view file) const {
+        const std::string blocker = dataFolder / (std::string(file) + ".tmp");
+        Files::MakeFolders(blocker);
+        return blocker;
+    }
 };
 
 TEST_F(DailyReward, FollowsTheLocalCalendar) {
@@ -152,6 +179,76 @@ TEST_F(DailyReward, PaysOnceAndSurvivesAKill) {
     PauseFor(24 * 3600);
     EXPECT_TRUE(Manager().Claimable());
     EXPECT_EQ(std::pair(Manager().DiamondsToday(), Manager().DiamondsTomorrow()), std::pair(50, 60));
+}
+
+TEST_F(DailyReward, AClaimThatTheSettingsCannotKeepPaysNothingAndStaysOpen) {
+    ClaimedYesterday();
+    const std::string blocker = BlockSaves("prefs.json");
+    Manager().ClaimToday();
+    EXPECT_TRUE(Manager().Claimable());
+    EXPECT_EQ(DiamondsAndLives(), std::pair(20, 20));
+
+    std::filesystem::remove(blocker);
+    PlayerPrefs::Instance().SetInt("another setting", 1);
+    ASSERT_TRUE(PlayerPrefs::Instance().Save());
+    Relaunch();
+    EXPECT_TRUE(Manager().Claimable());
+    EXPECT_EQ(DiamondsAndLives(), std::pair(20, 20));
+    Manager().ClaimToday();
+    Relaunch();
+    EXPECT_FALSE(Manager().Claimable());
+    EXPECT_EQ(DiamondsAndLives(), std::pair(60, 23));
+}
+
+TEST_F(DailyReward, AProfileThatCannotBeSavedHoldsTheGiftUntilASaveGetsThrough) {
+    ClaimedYesterday();
+    const std::string blocker = BlockSaves("userdata");
+    Manager().ClaimToday();
+    EXPECT_EQ(DiamondsAndLives(), std::pair(60, 23));
+    std::filesystem::remove(blocker);
+    PauseFor(1);
+    Relaunch();
+    EXPECT_FALSE(Manager().Claimable());
+    EXPECT_EQ(DiamondsAndLives(), std::pair(60, 23));
+}
+
+TEST_F(DailyReward, AKillAtAnyStepOfEitherWritePaysAtMostOnce) {
+    using enum Files::WriteStep;
+    // Whether the gift must be paid in the end, by a claim at the next start: so while the settings
+    // still hold yesterday's claim, that is until their file's rename.
+    const struct {
+        const char* file;
+        Files::WriteStep step;
+        bool surelyPaid;
+    } cases[] = {{"prefs.json", Create, true},      {"prefs.json", Write, true},
+                 {"prefs.json", Sync, true},        {"prefs.json", Rename, true},
+                 {"prefs.json", SyncFolder, false}, {"userdata", Create, false},
+                 {"userdata", Write, false},        {"userdata", Sync, false},
+                 {"userdata", Rename, false},       {"userdata", SyncFolder, false}};
+    for (const auto& row : cases) {
+        ClaimedYesterday();
+        const auto [diamonds, lives] = DiamondsAndLives();
+        const pid_t child = fork();
+        if (child == 0) {
+            Files::SetWriteFault([&row](Files::WriteStep step, const std::string& path) {
+                return step == row.step && path.ends_with(row.file) && raise(SIGKILL);
+            });
+            Manager().ClaimToday();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Relaunch();
+        Manager().ClaimToday();
+        Relaunch();
+        EXPECT_FALSE(Manager().Claimable());
+        const int times = (Player().CurrentDiamond() - diamonds) / 40;
+        EXPECT_TRUE(times == 1 || (times == 0 && !row.surelyPaid)) << times;
+        EXPECT_EQ(DiamondsAndLives(), std::pair(diamonds + 40 * times, lives + 3 * times))
+            << row.file << " " << static_cast<int>(row.step);
+    }
 }
 
 TEST_F(DailyReward, RestoresTodaysFreeSongOnly) {

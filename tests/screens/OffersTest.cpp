@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
+#include "engine/base/Files.h"
 #include "engine/widgets/Button.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
@@ -44,6 +47,28 @@ TEST_F(Offers, EveryWayOutOfTheDailyRewardPaysItOnce) {
         game.host.Pass(24 * 3600);
         game.Restart();
     }
+}
+
+TEST_F(Offers, ADailyGiftThatCannotBeKeptSaysSoAndIsOfferedAgain) {
+    game.LaunchToHome();
+    game.WaitFor(Scenes::DailyRewardPopUp);
+    game.Wait(0.6);
+    const int before = Profile().CurrentDiamond();
+    const std::string blocker = game.dataFolder / "prefs.json.tmp";
+    Files::MakeFolders(blocker);
+    game.Press("claim");
+    game.Wait(0.6);
+    game.Shoot("DailyRewardPopUp-not-kept");
+    EXPECT_TRUE(game.ShowsText("could not be saved"));
+    EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
+    EXPECT_EQ(Profile().CurrentDiamond(), before);
+
+    std::filesystem::remove(blocker);
+    DailyRewardManager::Instance().CheckOffersToday();
+    game.WaitFor(Scenes::DailyRewardPopUp);
+    game.Press("claim");
+    EXPECT_TRUE(game.SettlesOn(Scenes::HomeUI));
+    EXPECT_EQ(Profile().CurrentDiamond(), before + 10);
 }
 
 TEST_F(Offers, LivesAreBoughtWithDiamondsAndTheShopOpensWhenTheyRunOut) {

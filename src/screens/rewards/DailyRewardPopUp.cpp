@@ -3,6 +3,7 @@
 #include "core/audio/AudioEffect.h"
 #include "core/scenes/SceneManager.h"
 #include "kit/Motion.h"
+#include "kit/Toast.h"
 #include "profile/DailyRewardManager.h"
 
 namespace Tovrenix::Melodrift {
@@ -34,8 +35,9 @@ void DailyRewardPopUp::OnEnableFS() {
 void DailyRewardPopUp::Claim() {
     if (IsDismissed()) return;
     Dismiss();
+    // Offered again at the next visit of the song list, not at once: every way out claims.
+    if (!DailyRewardManager::Instance().ClaimToday()) return Toast::Show(Text::Key("daily_not_kept"));
     SendGiftsToCounters();
-    DailyRewardManager::Instance().ClaimToday();
     DailyRewardManager::Instance().CheckToday();
 }
 

@@ -10,6 +10,7 @@
 #include "app/wiring/OnlineWiring.h"
 #include "app/wiring/PauseWiring.h"
 #include "app/wiring/ProgressWiring.h"
+#include "app/wiring/RouterWiring.h"
 #include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
@@ -28,6 +29,7 @@ void LoadBootScene(const LaunchOptions& options) {
     WireCovers();
     WireOnline();
     WireProgress();
+    WireRouter();
     WireServices(options);
     WirePause();
     WireDevTools(options);

@@ -4,11 +4,11 @@
 
 #include "analytics/AnalyticsHelper.h"
 #include "core/data/GameManager.h"
-#include "core/scenes/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/ProfileHelper.h"
+#include "profile/ProfileSignals.h"
 #include "profile/SaturatingAdd.h"
 #include "profile/achievements/AchievementHelper.h"
 
@@ -111,7 +111,7 @@ void DailyRewardManager::Reset() {
 
 void DailyRewardManager::CheckToday() {
     if (!claimable) return;
-    SceneManager::Instance().OpenPopup(Scenes::DailyRewardPopUp);
+    App().services.Get<ProfileSignals>().onDailyRewardWaiting.Emit();
     AchievementHelper::Instance().ResetAchievementsWithTag(DAILY_REWARD_TAG);
 }
 

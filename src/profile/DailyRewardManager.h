@@ -26,7 +26,7 @@ public:
     void LoadDailyReward();
     /// Back to an unclaimed first day.
     void Reset();
-    /// When a reward waits: opens its popup and starts the daily quests anew.
+    /// When a reward waits: asks for its popup and starts the daily quests anew.
     void CheckToday();
     void CheckOffersToday() { CheckToday(); }
     /// Offers the reward once after the very first song; true when this was that time.

@@ -8,17 +8,15 @@
 #include "analytics/FirebaseHelper.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
-#include "core/scenes/SceneManager.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/ProfileHelper.h"
+#include "profile/ProfileSignals.h"
 #include "profile/SaturatingAdd.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
 
 constexpr std::string_view LEVEL_UP_PROGRESS_DATE = "Level Up Progress - Days";
-/// Seconds: time to look at the result first.
-constexpr float PopupDelay = 4;
 constexpr int LastAttributedLevel = 12;
 constexpr int LevelsWithToken[] = {3, 4, 5, 6, 9};
 
@@ -65,7 +63,7 @@ int LevelUpProgress::AddExp(const SongDataModel& song, float exp, int percentToN
         onLevelReached.Emit(level);
         profile.AddDiamonds(RewardOf(level));
     }
-    if (!levels.empty()) SceneManager::Instance().OpenPopupDelay(PopupDelay, Scenes::LevelUpPopUp, levels);
+    if (!levels.empty()) App().services.Get<ProfileSignals>().onLevelsGained.Emit(levels);
     FirebaseHelper::SetLevel(profile.Level());
     return static_cast<int>(levels.size());
 }

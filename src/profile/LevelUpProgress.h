@@ -14,7 +14,7 @@ public:
     LevelUpProgress() { Load(); }
 
     /// `exp` is a share of the present level. A solo game also gives how far it got towards its next
-    /// star. Answers the number of levels gained, whose popup opens four seconds later.
+    /// star. Answers the number of levels gained, and raises them as `ProfileSignals::onLevelsGained`.
     int AddExp(const SongDataModel& song, float exp, int percentToNextStar = 0);
     /// Reports a level-up, and starts counting anew.
     void OnLevelUp(int level);

@@ -8,8 +8,8 @@
 #include "core/TimeHelper.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
-#include "core/scenes/SceneManager.h"
 #include "profile/ProfileHelper.h"
+#include "profile/ProfileSignals.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -116,7 +116,7 @@ int LivesManager::SecondsUntilFull() const {
 }
 
 void LivesManager::SuggestRechargeLives() {
-    SceneManager::Instance().OpenPopup(Scenes::LivesPopup);
+    App().services.Get<ProfileSignals>().onRechargeSuggested.Emit();
 }
 
 void LivesManager::OnUserChoseToRechargeLife() {

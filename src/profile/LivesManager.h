@@ -30,7 +30,7 @@ public:
     /// Negative when lives are full.
     int SecondsUntilFull() const;
 
-    /// Opens the lives popup.
+    /// Asks for the lives popup.
     void SuggestRechargeLives();
     void OnUserChoseToRechargeLife();
     void OnUserRefuseToRechargeLife();

@@ -4,7 +4,6 @@
 
 #include "core/data/GameManager.h"
 #include "core/files/FileUtilities.h"
-#include "core/scenes/SceneManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "profile/SaturatingAdd.h"
@@ -25,25 +24,10 @@ UserDataModel PrepareNewUserData() {
     return profile;
 }
 
-/// The router's view of the double-experience offer.
-class ProfileDoubleXP : public DoubleXPRecord {
-public:
-    explicit ProfileDoubleXP(ProfileHelper& profile) : profile(profile) {}
-
-    DateTime LastTimeShowDoubleXP() const override { return profile.LastTimeShowDoubleXP(); }
-    void SetLastTimeShowDoubleXP(DateTime time) override { profile.SetLastTimeShowDoubleXP(time); }
-    DateTime LastTimeUseDoubleXP() const override { return profile.LastTimeUseDoubleXP(); }
-    double DoubleXPMinutes() const override { return GameConfigs().timeInMinDoubleXPPopup; }
-
-private:
-    ProfileHelper& profile;
-};
-
 }  // namespace
 
 void ProfileHelper::OnCreate() {
     App().onSuspended.Connect(this, &ProfileHelper::SaveUserData);
-    SceneManager::Instance().doubleXP = std::make_unique<ProfileDoubleXP>(*this);
 }
 
 void ProfileHelper::OnPause(bool paused) {
@@ -59,13 +43,12 @@ void ProfileHelper::Initialize(const NoParamCallback& onCompleted) {
 Routine ProfileHelper::SavePeriodically(float period) {
     for (;;) {
         co_await Seconds(period);
-        if (!IsInGame() && SceneManager::Instance().CurrentScene != Scenes::SplashScreen) SaveUserData();
+        if (Shown() == Showing::Other) SaveUserData();
     }
 }
 
-bool ProfileHelper::IsInGame() {
-    const Scenes scene = SceneManager::Instance().CurrentScene;
-    return scene == Scenes::MainGame || scene == Scenes::OnlineMainGame;
+ProfileHelper::Showing ProfileHelper::Shown() const {
+    return showing ? showing() : Showing::Other;
 }
 
 void ProfileHelper::InitializeUserData(const std::function<void(bool)>& onCompleted) {

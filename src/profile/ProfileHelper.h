@@ -116,6 +116,10 @@ public:
     void ReplaceUserData(UserDataModel profile);
 
     std::unique_ptr<LinkedAccount> account;
+    /// What shows, as far as saving cares: a write to the disk could make a frame of a game late, and the
+    /// periodic save waits for the start-up to end. The wiring answers from the router; unset, neither.
+    enum class Showing { Other, StartUp, Game };
+    std::function<Showing()> showing;
     /// The cloud copy should be pushed; true: however recent the last push is.
     Signal<bool> onPushDue;
     bool isLocalDataSaved = true;
@@ -138,8 +142,8 @@ private:
         MarkUserDataChanged();
         return true;
     }
-    /// A write to the disk could make a frame of a game late.
-    static bool IsInGame();
+    Showing Shown() const;
+    bool IsInGame() const { return Shown() == Showing::Game; }
     int Total(int PlayerSong::*field) const;
     void IndexSongs();
     Routine SavePeriodically(float period);

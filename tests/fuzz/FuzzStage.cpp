@@ -1,6 +1,7 @@
 #include "fuzz/FuzzStage.h"
 
 #include "app/SceneTable.h"
+#include "app/wiring/RouterWiring.h"
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/scenes/SSSceneManager.h"
@@ -28,6 +29,7 @@ Stage::Stage() {
     static const auto atlas = std::make_shared<Atlas>();
     App().services.Provide(atlas);
     MessageBus::Instance().Initialize();
+    WireRouter();
 }
 
 void Stage::AddScreens() {

@@ -8,7 +8,6 @@
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
 #include "core/files/FileUtilities.h"
-#include "core/scenes/SceneManager.h"
 #include "engine/base/Files.h"
 #include "profile/ProfileHelper.h"
 #include "profile/achievements/AchievementHelper.h"
@@ -33,7 +32,6 @@ protected:
     void Start() {
         Use();
         MessageBus::Instance().Initialize();
-        SceneManager::Instance().CurrentScene = Scenes::HomeUI;
         Player().Initialize();
         Player().InitializeUserData();
         Player().UpgradeUserData();
@@ -143,12 +141,29 @@ TEST_F(Profile, WritesNothingDuringAGameButAtAPause) {
     Step(2);
     EXPECT_EQ(std::pair(Saved().diamond, announced), std::pair(30, 1));
 
-    SceneManager::Instance().CurrentScene = Scenes::MainGame;
+    Player().showing = [] { return ProfileHelper::Showing::Game; };
     Player().SetCurrentDiamond(31);
     Wait(61);
     EXPECT_EQ(Saved().diamond, 30);
     Use().SetPaused(true);
     EXPECT_EQ(Saved().diamond, 31);
+}
+
+TEST_F(Profile, ThePeriodicSaveWaitsOutTheStartUpAndGames) {
+    frameTime = 0.1;
+    Start();
+    Player().SaveLocalUserData();
+    auto shown = ProfileHelper::Showing::StartUp;
+    Player().showing = [&] { return shown; };
+    Player().SetWins(1);
+    for (const auto waiting : {ProfileHelper::Showing::StartUp, ProfileHelper::Showing::Game}) {
+        shown = waiting;
+        Wait(61);
+        EXPECT_EQ(Saved().wins, 0);
+    }
+    shown = ProfileHelper::Showing::Other;
+    Wait(61);
+    EXPECT_EQ(Saved().wins, 1);
 }
 
 TEST_F(Profile, EveryKindOfProgressReachesTheFileWhenTheGameQuits) {

@@ -161,7 +161,7 @@ TEST_F(Shop, AnUnsavedPurchaseIsStillPaidWhenItIsDeliveredOnlyAfterOtherSaves) {
 
 TEST_F(Shop, AFailedSaveIsTriedAgainEvenDuringAGame) {
     Open();
-    SceneManager::Instance().CurrentScene = Scenes::MainGame;
+    ProfileHelper::Instance().showing = [] { return ProfileHelper::Showing::Game; };
     FailWrites("userdata");
     Buy("SmallDiamond");
     EXPECT_TRUE(Files::Exists(game.dataFolder / "test-store.json"));

@@ -4,6 +4,7 @@
 #include "core/scenes/SceneManager.h"
 #include "profile/ProfileHelper.h"
 #include "profile/ProfileSignals.h"
+#include "songs/catalogue/CatalogueSignals.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -45,11 +46,24 @@ void WireProfile(SceneManager& router, ProfileHelper& profile) {
     router.doubleXP = std::make_unique<ProfileDoubleXP>(profile);
 }
 
+void WireCatalogue(SceneManager& router) {
+    CatalogueSignals& signals = App().services.Get<CatalogueSignals>();
+    signals.onPlay.Connect(router, [&router](const std::string& command) {
+        router.OpenScene(Scenes::MainGame, command.empty() ? std::any() : std::any(command));
+    });
+    signals.onTrialOffered.Connect(router, [&router](const NoParamCallback& onUnlocked) {
+        router.OpenPopup(Scenes::PlayFreeSongPopup, onUnlocked);
+    });
+    signals.onDiamondsShort.Connect(router, [&router] { router.OpenPopup(Scenes::IAP); });
+    signals.onRatingDue.Connect(router, [&router] { router.OpenPopup(Scenes::RatePopupNew); });
+}
+
 }  // namespace
 
 void WireRouter() {
     SceneManager& router = SceneManager::Instance();
     WireProfile(router, ProfileHelper::Instance());
+    WireCatalogue(router);
 }
 
 }  // namespace Tovrenix::Melodrift

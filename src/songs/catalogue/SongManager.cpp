@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsHelper.h"
 #include "core/Utils.h"
 #include "core/data/GameManager.h"
-#include "core/scenes/SceneManager.h"
 #include "engine/base/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/LevelUpProgress.h"
@@ -11,9 +10,14 @@
 #include "profile/ProfileHelper.h"
 #include "profile/SaturatingAdd.h"
 #include "profile/achievements/AchievementHelper.h"
+#include "songs/catalogue/CatalogueSignals.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
+
+CatalogueSignals& Signals() {
+    return App().services.Get<CatalogueSignals>();
+}
 
 /// Diamonds
 constexpr int DefaultPrice = 100;
@@ -80,7 +84,7 @@ void SongManager::TryToPlay(SongPtr song, const std::string& place, const std::s
     if (std::exchange(LoadingSong, true)) return;
     GameManager::Instance().SessionData().song = std::move(song);
     AnalyticsHelper::Instance().LogSinglePlayClicked(place);
-    SceneManager::Instance().OpenScene(Scenes::MainGame, param.empty() ? std::any() : std::any(param));
+    Signals().onPlay.Emit(param);
 }
 
 void SongManager::LoadFirstSong() {
@@ -104,13 +108,13 @@ bool SongManager::TryToBuy(SongPtr song, const std::string& place, const NoParam
     const PlayerSong* record = RecordOf(*song);
     if (song->category == static_cast<int>(SongTab::Other) && (!record || record->trials > 0)) {
         analytics.LogRewardVideoButtonClicked(place, song->storeID);
-        SceneManager::Instance().OpenPopup(Scenes::PlayFreeSongPopup, onUnlocked);
+        Signals().onTrialOffered.Emit(onUnlocked);
         return false;
     }
     const int price = song->pricePrimary;
     if (profile.CurrentDiamond() < price) {
         analytics.LogIapOpen(AnalyticsHelper::IAP_TO_BUY_SONG);
-        SceneManager::Instance().OpenPopup(Scenes::IAP);
+        Signals().onDiamondsShort.Emit();
         return false;
     }
 
@@ -162,7 +166,7 @@ void SongManager::ToggleFavorite(PlayerSong& mySong, SongPtr song) {
     if (mySong.favorite) {
         const auto count = std::ranges::count_if(ProfileHelper::Instance().Songs(), &PlayerSong::favorite);
         if (count >= GameConfigs().favoriteCountToShowRatePopup && gameRating == 0)
-            SceneManager::Instance().OpenPopup(Scenes::RatePopupNew);
+            Signals().onRatingDue.Emit();
         Category(SongTab::Favorite).Insert(0, std::move(song));
     } else {
         Category(SongTab::Favorite).RemoveSong(song);

@@ -11,7 +11,7 @@ namespace Tovrenix::Melodrift {
 struct PlayerSong;
 
 /// Sorts the catalogue into tabs, joins it with the player's records, and starts every solo song.
-/// `place` names the screen that asks, for analytics.
+/// `place` names the screen that asks, for analytics. The screens it calls for are `CatalogueSignals`.
 class SongManager : public Singleton<SongManager> {
 public:
     static constexpr std::string_view GAME_RATING = "Rating of this app";
@@ -32,13 +32,14 @@ public:
     /// Null when no song of the list has that store id.
     static SongPtr FindSong(std::string_view songId, const SongList& list);
 
-    /// Opens the game, or the lives popup when there is no life to spend. `param` is the game's command.
+    /// Starts the game, or asks for the lives popup when there is no life to spend. `param` is the game's
+    /// command.
     void TryToPlay(SongPtr song, const std::string& place, const std::string& param = {});
     /// Gives a player of level 1 the first song.
     void LoadFirstSong();
     void PlayFirstSong(SongPtr song);
 
-    /// False when it opens the video offer or the shop instead.
+    /// False when it asks for the video offer or the shop instead.
     bool TryToBuy(SongPtr song, const std::string& place, const NoParamCallback& onUnlocked = {});
     /// Saves nothing.
     void UnlockSong(SongPtr song);

@@ -11,6 +11,7 @@
 #include "app/wiring/PauseWiring.h"
 #include "app/wiring/ProgressWiring.h"
 #include "app/wiring/RouterWiring.h"
+#include "app/wiring/SaveWiring.h"
 #include "app/wiring/ServicesWiring.h"
 #include "core/bus/DoOnMainThread.h"
 #include "engine/scene/Stage.h"
@@ -30,6 +31,7 @@ void LoadBootScene(const LaunchOptions& options) {
     WireOnline();
     WireProgress();
     WireRouter();
+    WireSaves();
     WireServices(options);
     WirePause();
     WireDevTools(options);

@@ -20,7 +20,7 @@ struct LaunchOptions {
     bool protocolHarness = false;
 };
 
-/// The exit code for a bad flag, folder or settings file.
+/// The exit code for a bad flag, folder or settings file, and for a saved profile that cannot be read.
 inline constexpr int UsageExitCode = 2;
 
 /// The options, or the code to exit with after the help, the version or a complaint has been printed.

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/BootScene.h"
+#include "app/EarlyExit.h"
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
@@ -49,6 +50,7 @@ void Play(const LaunchOptions& options) {
     Audio::Instance().Connect(std::make_unique<SoundDevice>(app.clock));
     LoadBootScene(options);
     host.Run(app);
+    if (const auto& complaint = EarlyExit::Instance().Complaint()) throw std::runtime_error(*complaint);
 }
 
 }  // namespace

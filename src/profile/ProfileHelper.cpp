@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "profile/SaturatingAdd.h"
+#include "profile/SavedProfile.h"
 #include "profile/achievements/AchievementHelper.h"
 
 namespace Tovrenix::Melodrift {
@@ -53,6 +54,7 @@ ProfileHelper::Showing ProfileHelper::Shown() const {
 
 void ProfileHelper::InitializeUserData(const std::function<void(bool)>& onCompleted) {
     LoadLocalUserData();
+    if (!rawUserData) return;
     if (FacebookUserId())
         account->FetchProfileAndFriends();
     else
@@ -61,17 +63,16 @@ void ProfileHelper::InitializeUserData(const std::function<void(bool)>& onComple
 }
 
 void ProfileHelper::LoadLocalUserData() {
-    const std::optional<std::string> text =
-        FileUtilities::LoadFileWithPassword(USER_DATA_FILE, FileUtilities::LocalFilePassword());
-    rawUserData = text ? UserDataModel::FromJson(*text) : std::nullopt;
-    if (!rawUserData) {
+    SavedProfile saved = ReadSavedProfile();
+    const std::string path = FileUtilities::GetWritablePath(USER_DATA_FILE);
+    if (saved.state == SavedProfile::State::Unreadable)
+        return onUnreadable.Emit(fmt::format("cannot read the saved profile {}: {}", path, saved.failure));
+    if (saved.state == SavedProfile::State::Damaged) {
         // It may only be a wrong password, or damage that someone can repair.
-        const std::string path = FileUtilities::GetWritablePath(USER_DATA_FILE);
-        if (Files::Exists(path))
-            Log::Warning("The saved profile cannot be read; it is kept as {}",
-                         Files::SetAside(path).value_or(path));
-        rawUserData = PrepareNewUserData();
+        Log::Warning("The saved profile is damaged; it is kept as {}", Files::SetAside(path).value_or(path));
+        onBegunAnew.Emit();
     }
+    rawUserData = saved.profile ? std::move(saved.profile) : PrepareNewUserData();
     IndexSongs();
 }
 

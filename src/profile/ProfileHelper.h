@@ -30,7 +30,8 @@ public:
 
     // Loading and saving
 
-    /// A file that cannot be read is set aside, and a new profile starts.
+    /// A file that reads but holds no profile is set aside, and a new profile starts. One that the system
+    /// fails to read is left as it is, no profile is loaded, and `onUnreadable` says so.
     void LoadLocalUserData();
     /// Brings whichever of the file and the cloud copy is stale up to date.
     void SaveUserData();
@@ -122,6 +123,11 @@ public:
     std::function<Showing()> showing;
     /// The cloud copy should be pushed; true: however recent the last push is.
     Signal<bool> onPushDue;
+    /// The save file is there but cannot be read, with a line that says so. The game must not go on: its
+    /// first save would replace the file.
+    Signal<const std::string&> onUnreadable;
+    /// A damaged save file was set aside, and a new profile begins.
+    Signal<> onBegunAnew;
     bool isLocalDataSaved = true;
     bool isCloudDataSaved = true;
 

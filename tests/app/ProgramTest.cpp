@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -60,6 +61,19 @@ TEST_F(Program, RefusesABadStartWithOneLine) {
         EXPECT_THAT(game.Output(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
     }
+}
+
+TEST_F(Program, StopsWithOneLineRatherThanPlayOnAProfileThatItCannotRead) {
+    // A folder in its place opens, and then fails to read.
+    const std::string profile = folder / "data/userdata";
+    ASSERT_TRUE(Files::MakeFolders(profile));
+    ChildProcess game(Command(), Headless);
+    EXPECT_EQ(game.Wait(), 2);
+    EXPECT_TRUE(game.Output().ends_with("\nmelodrift: cannot read the saved profile " + profile +
+                                        ": Is a directory\n"))
+        << game.Output();
+    EXPECT_TRUE(std::filesystem::is_directory(profile));
+    EXPECT_FALSE(Files::Exists(profile + ".damaged"));
 }
 
 TEST_F(Program, RunsWithoutAScreenHoldsItsFolderAndEndsCleanlyOnASignal) {

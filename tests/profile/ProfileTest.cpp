@@ -24,7 +24,10 @@ constexpr WriteStep AllSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep
 
 class Profile : public testing::Test, public Sandbox {
 protected:
-    ~Profile() override { Files::SetWriteFault({}); }
+    ~Profile() override {
+        Files::SetWriteFault({});
+        Files::SetReadFault({});
+    }
 
     static ProfileHelper& Player() { return ProfileHelper::Instance(); }
 
@@ -200,18 +203,55 @@ TEST_F(Profile, ASaveBeforeTheRestoreKeepsTheAchievements) {
     EXPECT_EQ(Saved().achievementPropertiesValueCSV, "ID,current value\nsongFinish,8\n");
 }
 
-TEST_F(Profile, AnUnreadableFileIsKeptAside) {
+TEST_F(Profile, ADamagedFileIsKeptAsideAndANewProfileIsAnnouncedOnce) {
     WriteSave(R"({"diamond":"many"})");
     const std::string wrongTypes = Files::Read(dataFolder / "userdata").value();
     for (const std::string& damaged : {wrongTypes, wrongTypes.substr(0, 10), std::string("not enciphered")}) {
         NewApplication();
         dataFolder.Write("userdata", damaged);
+        int announced = 0;
+        Player().onBegunAnew.Connect(Player(), [&] { ++announced; });
         Start();
+        EXPECT_EQ(announced, 1);
         Player().SetCurrentDiamond(21);
         EXPECT_EQ(Saved().diamond, 21);
         EXPECT_TRUE(std::ranges::any_of(Files::List(dataFolder.Path()), [&](auto& name) {
             return Files::Read(dataFolder / name) == damaged;
         }));
+    }
+}
+
+TEST_F(Profile, AFailedReadIsTriedAgainAndALastingOneLoadsNothingAndLeavesTheFile) {
+    WriteSave(R"({"modelVersion":1,"diamond":77})");
+    const std::string stored = Files::Read(dataFolder / "userdata").value();
+    for (const int failingReads : {1, 2, 100}) {
+        NewApplication();
+        dataFolder.Write("userdata", stored);
+        int failuresLeft = failingReads;
+        Files::SetReadFault(
+            [&](const std::string& path) { return path.ends_with("/userdata") && failuresLeft-- > 0; });
+        std::vector<std::string> said;
+        Player().onUnreadable.Connect(Player(), [&](const std::string& why) { said.push_back(why); });
+        int begunAnew = 0;
+        Player().onBegunAnew.Connect(Player(), [&] { ++begunAnew; });
+        Start();
+        Player().AddDiamonds(1);
+        Use().Shutdown();
+        Files::SetReadFault({});
+
+        const bool loads = failingReads < 100;
+        EXPECT_EQ(said, loads ? std::vector<std::string>()
+                              : std::vector{"cannot read the saved profile " + (dataFolder / "userdata") +
+                                            ": Input/output error"});
+        EXPECT_EQ(Player().UserData() != nullptr, loads);
+        EXPECT_EQ(begunAnew, 0);
+        EXPECT_TRUE(std::ranges::none_of(Files::List(dataFolder.Path()), [](const std::string& name) {
+            return name.starts_with("userdata.");
+        }));
+        if (loads)
+            EXPECT_EQ(Saved().diamond, 78);
+        else
+            EXPECT_EQ(Files::Read(dataFolder / "userdata"), stored);
     }
 }
 

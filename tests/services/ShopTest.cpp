@@ -14,7 +14,10 @@ namespace Tovrenix::Melodrift {
 namespace {
 
 struct Shop : testing::Test {
-    ~Shop() override { Files::SetWriteFault({}); }
+    ~Shop() override {
+        Files::SetWriteFault({});
+        Files::SetReadFault({});
+    }
 
     void Open() {
         game.LaunchAndStayOnSplash();
@@ -30,6 +33,7 @@ struct Shop : testing::Test {
     void KillAndLaunch() {
         game.NewApplication();
         Files::SetWriteFault({});
+        Files::SetReadFault({});
         game.LaunchAndStayOnSplash();
     }
     static void FailWrites(std::string file, Files::WriteStep failing = Files::WriteStep::Write) {
@@ -143,6 +147,40 @@ TEST_F(Shop, APurchaseThatWasSavedButNotConfirmedIsNotPaidAgain) {
     KillAndLaunch();
     EXPECT_EQ(Diamonds(), 245);
     EXPECT_FALSE(Files::Exists(orders));
+}
+
+TEST_F(Shop, AProfileThatCannotBeReadForAWhileDoesNotHaveASavedPurchasePaidAgain) {
+    Open();
+    const std::string orders = game.dataFolder / "test-store.json";
+    std::string unconfirmed;
+    Files::SetWriteFault([&](Files::WriteStep, const std::string&) {
+        unconfirmed = Files::Read(orders).value_or(unconfirmed);
+        return false;
+    });
+    Buy("SmallDiamond");
+    Files::SetWriteFault({});
+    const std::string profile = Files::Read(game.dataFolder / "userdata").value();
+    const std::string ledger = Files::Read(game.dataFolder / "purchases.json").value();
+
+    // For a moment: the read is tried again. For good: the game stops, and leaves both files as they are.
+    for (const int failingReads : {1, 100}) {
+        game.dataFolder.Write("test-store.json", unconfirmed);
+        game.NewApplication();
+        int failuresLeft = failingReads;
+        Files::SetReadFault(
+            [&](const std::string& path) { return path.ends_with("/userdata") && failuresLeft-- > 0; });
+        game.Launch();
+        game.Wait(3);
+        Files::SetReadFault({});
+        const bool stops = failingReads == 100;
+        EXPECT_EQ(game.Use().IsQuitRequested(), stops);
+        EXPECT_EQ(Files::Read(game.dataFolder / "purchases.json"), ledger);
+        if (stops) {
+            EXPECT_EQ(Files::Read(game.dataFolder / "userdata"), profile);
+        }
+        KillAndLaunch();
+        EXPECT_EQ(Diamonds(), 245);
+    }
 }
 
 TEST_F(Shop, AnUnsavedPurchaseIsStillPaidWhenItIsDeliveredOnlyAfterOtherSaves) {

@@ -33,8 +33,13 @@ void DeleteFile(std::string_view name) {
 }
 
 std::optional<std::string> LoadFileWithPassword(std::string_view name, std::string_view password) {
-    auto text = LoadFile(name);
-    if (text && !password.empty()) text = Encryption::Decrypt(*text, password);
+    auto bytes = LoadFile(name);
+    return bytes ? Decipher(std::move(*bytes), password) : std::nullopt;
+}
+
+std::optional<std::string> Decipher(std::string bytes, std::string_view password) {
+    std::optional<std::string> text = std::move(bytes);
+    if (!password.empty()) text = Encryption::Decrypt(*text, password);
     if (text && text->empty()) return std::nullopt;
     return text;
 }

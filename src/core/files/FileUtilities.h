@@ -20,6 +20,8 @@ void DeleteFile(std::string_view name);
 
 /// Nothing when the file is missing, empty or cannot be deciphered.
 std::optional<std::string> LoadFileWithPassword(std::string_view name, std::string_view password);
+/// The text of a file's bytes; nothing when they do not decipher or the text is empty.
+std::optional<std::string> Decipher(std::string bytes, std::string_view password);
 bool SaveFileWithPassword(std::string_view content, std::string_view name, std::string_view password);
 
 /// Nothing, with the reason logged, when the file cannot be read; a null value when it holds no JSON.

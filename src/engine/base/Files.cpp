@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 thread_local WriteFault writeFault;
+thread_local ReadFault readFault;
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -52,6 +53,10 @@ bool Replace(const std::string& path, const std::string& temporary, std::string_
 std::optional<std::string> Read(const std::string& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;
+    if (readFault && readFault(path)) {
+        errno = EIO;
+        return std::nullopt;
+    }
     std::string bytes;
     std::error_code notPlain;
     if (const auto size = fs::file_size(path, notPlain); !notPlain) bytes.reserve(size);
@@ -114,6 +119,10 @@ std::string ProgramFolder() {
 
 void SetWriteFault(WriteFault fault) {
     writeFault = std::move(fault);
+}
+
+void SetReadFault(ReadFault fault) {
+    readFault = std::move(fault);
 }
 
 }  // namespace Tovrenix::Files

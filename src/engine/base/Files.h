@@ -33,5 +33,8 @@ enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 using WriteFault = std::function<bool(WriteStep step, const std::string& path)>;
 /// For tests: this thread's writes fail at each step for which `fault` answers true.
 void SetWriteFault(WriteFault fault);
+using ReadFault = std::function<bool(const std::string& path)>;
+/// For tests: this thread's reads of a file that opens fail with EIO while `fault` answers true.
+void SetReadFault(ReadFault fault);
 
 }  // namespace Tovrenix::Files

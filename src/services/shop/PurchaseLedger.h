@@ -17,7 +17,8 @@ class PurchaseLedger {
 public:
     static constexpr std::string_view FileName = "purchases.json";
 
-    /// Forgets the payments that were never saved. Call it before this run first saves the profile.
+    /// Forgets the payments that were never saved, and none while the save file cannot be read. Call it
+    /// before this run first saves the profile.
     void Load();
     bool Contains(const std::string& transactionId) const;
     /// Call right before paying. When the file cannot be written, the risk is to pay twice, never to lose.

@@ -112,6 +112,8 @@ void ProfileHelper::SaveLocalUserData() {
     rawUserData->dataVersion = SaturatingAdd(rawUserData->dataVersion, 1);
     isLocalDataSaved = FileUtilities::SaveFileWithPassword(rawUserData->ToJson(), USER_DATA_FILE,
                                                            FileUtilities::LocalFilePassword());
+    if (!isLocalDataSaved && !saveFailing) onSaveFailing.Emit();
+    saveFailing = !isLocalDataSaved;
 }
 
 void ProfileHelper::SaveAchievementValue() {

@@ -128,6 +128,8 @@ public:
     Signal<const std::string&> onUnreadable;
     /// A damaged save file was set aside, and a new profile begins.
     Signal<> onBegunAnew;
+    /// Saving has begun to fail. Said again only after a save has got through.
+    Signal<> onSaveFailing;
     bool isLocalDataSaved = true;
     bool isCloudDataSaved = true;
 
@@ -160,6 +162,8 @@ private:
     int oldNumStar = 0;
     int oldNumCrown = 0;
     bool achievementsRestored = false;
+    /// The last save failed.
+    bool saveFailing = false;
     std::int64_t lastTimeDisconnect = 0;
     RoutineHandle periodicSave;
 };

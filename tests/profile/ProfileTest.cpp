@@ -273,6 +273,31 @@ TEST_F(Profile, AFailedSaveLeavesAWholeFileAndIsTriedAgain) {
     }
 }
 
+TEST_F(Profile, SavesThatKeepFailingAreToldOnceAndAgainOnlyAfterOneGotThrough) {
+    frameTime = 0.1;
+    Start();
+    int told = 0;
+    Player().onSaveFailing.Connect(Player(), [&] { ++told; });
+    const auto failSaves = [](bool fail) {
+        Files::SetWriteFault(
+            [fail](WriteStep, const std::string& path) { return fail && path.ends_with("/userdata"); });
+    };
+    failSaves(true);
+    Player().AddDiamonds(1);
+    Player().AddDiamonds(1);
+    Wait(130);
+    EXPECT_EQ(told, 1);
+
+    failSaves(false);
+    Wait(61);
+    EXPECT_TRUE(Player().isLocalDataSaved);
+    failSaves(true);
+    Player().AddDiamonds(1);
+    Wait(61);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(Saved().diamond, Player().CurrentDiamond() - 1);
+}
+
 TEST_F(Profile, AKillInMidSaveLeavesTheOldOrTheNewProfile) {
     Start();
     Player().SaveLocalUserData();

@@ -16,6 +16,8 @@ void WireSaves() {
     ProfileHelper& profile = ProfileHelper::Instance();
     profile.onUnreadable.Connect(profile, [](const std::string& why) { EarlyExit::Instance().Stop(why); });
     profile.onBegunAnew.Connect(profile, [] { Toast::Show(Text::Key("profile_begun_anew"), NoticeSeconds); });
+    profile.onSaveFailing.Connect(profile,
+                                  [] { Toast::Show(Text::Key("profile_save_failed"), NoticeSeconds); });
 }
 
 }  // namespace Tovrenix::Melodrift

@@ -10,11 +10,14 @@ namespace {
 constexpr Vec2 LargestText{840, 220};
 constexpr Vec2 Padding{48, 30};
 constexpr float Rise = 40;
+/// From the foot of the screen: popups keep their buttons above it, and the menu bar under a notice still
+/// takes its touches.
+constexpr float Lift = 2 * Theme::Margin;
 
 }  // namespace
 
 Toast::Toast()
-    : bubble(AddInactive<Card>({{.5f, .82f}, {.5f, .5f}}, Theme::Ink.WithAlpha(0.94f))),
+    : bubble(AddInactive<Card>(Place::Bottom({}, {0, Lift}), Theme::Ink.WithAlpha(0.94f))),
       label(bubble.Add<Label>(Place::Centre(LargestText), "", Theme::Body.Wrapped())) {
     depth = SSSceneLayers::AboveLoadingDepth + 50;
     place = Place::Fill();

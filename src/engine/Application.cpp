@@ -5,7 +5,6 @@
 #include "engine/Host.h"
 #include "engine/PausedWork.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/DrawList.h"
@@ -48,10 +47,12 @@ Application::~Application() {
     stage.Clear();
     services.Clear();
     current = other;
+    Log::WriteTo(other ? &other->log : nullptr);
 }
 
 void Application::MakeCurrent() {
     current = this;
+    Log::WriteTo(&log);
 }
 
 void Application::Advance() {
@@ -72,7 +73,7 @@ void Application::Advance() {
     RunDeferred();
     stage.Layout();
     stage.Sweep();
-    for (const LogLine& line : Log::TakeRecent()) onLog.Emit(line);
+    for (const LogLine& line : log.TakeRecent()) onLog.Emit(line);
 }
 
 void Application::Defer(const Owner& owner, std::function<void()> action) {

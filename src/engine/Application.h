@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Services.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Signal.h"
 #include "engine/time/Clock.h"
@@ -21,7 +22,6 @@ class Host;
 class Image;
 class Input;
 class Stage;
-struct LogLine;
 
 /// Owns everything of one running game, singletons included: destroy it and the next starts clean.
 class Application {
@@ -58,6 +58,9 @@ public:
     /// The writable folder.
     const std::string dataFolder;
     const std::string resourceFolder;
+    /// What `Log` writes on this application's thread; `Advance` hands it to `onLog`. It outlasts the
+    /// services, so that their last words stay this game's.
+    LogBook log;
     Clock clock;
     Random random;
     /// The engine's own runner, behind `Node::StartRoutine`.
@@ -76,6 +79,7 @@ public:
     Signal<> onQuit;
     /// After all handlers of a pause or of quitting: the last chance to write what they changed.
     Signal<> onSuspended;
+    /// At the end of each frame, the lines that `log` took since the last.
     Signal<const LogLine&> onLog;
 
 private:

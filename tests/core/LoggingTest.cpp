@@ -76,6 +76,7 @@ TEST_F(Logging, LinesOfOtherThreadsReachTheConsoleInAFrame) {
     std::thread([&] { logger.Fatal("from afar"); }).join();
     EXPECT_TRUE(lines.empty());
     EXPECT_THAT(Messages(), ElementsAre("from afar"));
+    EXPECT_TRUE(box.Logged("from afar")) << "in the game's own log too";
 }
 
 TEST(CallStack, MarksFramesAndDropsWhatFollowsTheLast) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "platform/Json.h"
 #include "songs/score/ScoreDecoder.h"
 #include "songs/tiles/TileBuilder.h"
+#include "support/Sandbox.h"
 
 namespace Tovrenix::Melodrift {
 namespace {
@@ -88,12 +88,12 @@ TEST(ScoreDecoder, ChaptersFollowEachOtherWithTheirOwnUnit) {
 }
 
 TEST(ScoreDecoder, EachInstrumentHasItsNames) {
-    Log::TakeRecent();
+    const Sandbox game;
     const Json instruments = Json::Array({"piano", "bass", "bass2", "try_drum"});
     EXPECT_EQ(
         Tiles(Level({Chapter({"c1[L]", "(E-1.C-1)[L]", "C-1[L]", "(f.C-1.c)[L]", "f[L]"}, instruments)})),
         "0: 60 1040 201 2036 3065 3036 201 53");
-    const std::vector<LogLine> log = Log::TakeRecent();
+    const std::vector<LogLine> log = App().log.TakeRecent();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].text, "Super Error Bass1:C-1");
     EXPECT_EQ(log[1].text, "Super Error Note Drum:c");

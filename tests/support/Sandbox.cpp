@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/draw/Image.h"
 #include "engine/input/Input.h"
@@ -33,6 +32,7 @@ Sandbox::Sandbox() {
 }
 
 void Sandbox::NewApplication() {
+    if (app) TakeLog();
     app.reset();
     app.emplace(host, dataFolder.Path(), Paths::Build() + "/resources");
     app->onLog.Connect(self, [this](const LogLine& line) { log.push_back(line.text); });
@@ -116,8 +116,12 @@ bool Sandbox::ShowsText(std::string_view words) {
     });
 }
 
+void Sandbox::TakeLog() {
+    for (LogLine& line : app->log.TakeRecent()) log.push_back(std::move(line.text));
+}
+
 bool Sandbox::Logged(std::string_view words) {
-    for (LogLine& line : Log::TakeRecent()) log.push_back(std::move(line.text));
+    TakeLog();
     return std::ranges::any_of(
         log, [&](const std::string& line) { return line.find(words) != std::string::npos; });
 }

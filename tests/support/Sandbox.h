@@ -87,6 +87,8 @@ public:
 private:
     Node* FindActive(const std::function<bool(Node&)>& matches);
     bool IsReachable(Node& node);
+    /// Adds the lines that no frame has handed on yet.
+    void TakeLog();
 
     Owner self;
     std::optional<Application> app;

@@ -1,7 +1,6 @@
 #include "core/logging/LogProviders.h"
 
 #include "engine/Application.h"
-#include "engine/base/Log.h"
 
 namespace Tovrenix::Framework {
 namespace {
@@ -11,12 +10,14 @@ constexpr std::size_t MaxWaiting = 1024;
 
 }  // namespace
 
+EngineLogProvider::EngineLogProvider() : book(App().log) {}
+
 void EngineLogProvider::Log(const LogEntry& entry) {
     using EngineType = Tovrenix::LogType;
     const EngineType type = entry.type >= LogType::Error  ? EngineType::Error
                             : entry.type == LogType::Warn ? EngineType::Warning
                                                           : EngineType::Info;
-    Tovrenix::Log::Write(type, entry.ToText());
+    book.Write(type, entry.ToText());
 }
 
 IngameConsoleProvider::IngameConsoleProvider() {
@@ -24,7 +25,7 @@ IngameConsoleProvider::IngameConsoleProvider() {
 }
 
 void IngameConsoleProvider::Log(const LogEntry& entry) {
-    if (entry.type != LogType::Debug) EngineLogProvider().Log(entry);
+    if (entry.type != LogType::Debug) engine.Log(entry);
     const std::lock_guard lock(mutex);
     if (waiting.size() < MaxWaiting) waiting.push_back(entry);
 }

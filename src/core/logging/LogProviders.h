@@ -7,12 +7,20 @@
 #include "core/logging/ILogProvider.h"
 #include "engine/base/Signal.h"
 
+namespace Tovrenix {
+class LogBook;
+}
+
 namespace Tovrenix::Framework {
 
-/// Writes every line to the engine's log.
+/// Writes every line to the engine's log of the application that it was made in, from any thread.
 class EngineLogProvider : public ILogProvider {
 public:
+    EngineLogProvider();
     void Log(const LogEntry& entry) override;
+
+private:
+    LogBook& book;
 };
 
 /// Hands every line to the debug console on the main thread, and echoes all but `Debug` to the engine's log.
@@ -27,6 +35,7 @@ public:
 private:
     void Deliver();
 
+    EngineLogProvider engine;
     std::mutex mutex;
     std::vector<LogEntry> waiting;
 };

@@ -1,18 +1,19 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
-namespace Tovrenix::Log {
+namespace Tovrenix {
 namespace {
 
 /// Nobody takes lines while the game is paused, so the backlog needs a bound.
 constexpr std::size_t MaxBacklog = 4096;
 
-std::mutex mutex;
-std::vector<LogLine> recent;
-bool echo = true;
+/// A setting of the process, like its standard error: not of any one game.
+std::atomic<bool> echoes = true;
+/// The book of the application that this thread runs.
+thread_local LogBook* book = nullptr;
 
 const char* Prefix(LogType type) {
     switch (type) {
@@ -23,22 +24,42 @@ const char* Prefix(LogType type) {
     }
 }
 
+/// One call, so that lines from several threads do not interleave.
+void Echo(LogType type, std::string_view text) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
+}
+
 }  // namespace
 
-void Write(LogType type, std::string_view text, std::string_view trace) {
+LogBook::LogBook() : echo(echoes) {}
+
+void LogBook::Write(LogType type, std::string_view text, std::string_view trace) {
     const std::lock_guard lock(mutex);
-    if (echo) std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
+    if (echo) Echo(type, text);
     if (recent.size() < MaxBacklog) recent.push_back({type, std::string(text), std::string(trace)});
 }
 
-std::vector<LogLine> TakeRecent() {
+std::vector<LogLine> LogBook::TakeRecent() {
     const std::lock_guard lock(mutex);
     return std::exchange(recent, {});
 }
 
-void SetEcho(bool on) {
-    const std::lock_guard lock(mutex);
-    echo = on;
+namespace Log {
+
+void Write(LogType type, std::string_view text, std::string_view trace) {
+    if (book)
+        book->Write(type, text, trace);
+    else if (echoes)
+        Echo(type, text);
 }
 
-}  // namespace Tovrenix::Log
+void WriteTo(LogBook* to) {
+    book = to;
+}
+
+void SetEcho(bool on) {
+    echoes = on;
+}
+
+}  // namespace Log
+}  // namespace Tovrenix

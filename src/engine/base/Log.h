@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,25 @@ struct LogLine {
     std::string trace;
 };
 
-/// The engine's log, on standard error. Any thread may write; `Application::onLog` hands each line
-/// to the main thread.
+/// One application's log: the lines that it has not yet handed to `Application::onLog`, also copied to
+/// standard error if `Log::SetEcho` said so when the book was made. Any thread may write.
+class LogBook {
+public:
+    LogBook();
+
+    void Write(LogType type, std::string_view text, std::string_view trace = {});
+    /// Takes the lines written since the last call, oldest first.
+    std::vector<LogLine> TakeRecent();
+
+private:
+    const bool echo;
+    std::mutex mutex;
+    std::vector<LogLine> recent;
+};
+
+/// The log of the application that the calling thread runs. A line written where none runs (before the
+/// first, after the last, or on a thread of its own) only goes to standard error; such a thread writes to
+/// a game's log through the `LogBook` that it was handed.
 namespace Log {
 
 void Write(LogType type, std::string_view text, std::string_view trace = {});
@@ -38,10 +56,11 @@ void Error(fmt::format_string<Arguments...> pattern, Arguments&&... arguments) {
     Write(LogType::Error, fmt::vformat(pattern, fmt::make_format_args(arguments...)));
 }
 
-/// Takes the lines written since the last call, oldest first.
-std::vector<LogLine> TakeRecent();
+/// Where the calling thread's lines go from now on; null for standard error alone. `Application` says.
+void WriteTo(LogBook* book);
 
-/// Switches the copy on standard error on or off.
+/// Whether lines go to standard error too: those that no application takes, and those of applications
+/// made after this call. The process says so once, before its first application.
 void SetEcho(bool on);
 
 }  // namespace Log

@@ -36,6 +36,32 @@ struct Desk {
     double now = 0;
 };
 
+/// What the game may ask of the mixer in one frame: the sounds of every tile that can cross the line, a
+/// button's chord, and on every track a claim, a volume, a start, a pause and a stop.
+void AskForTheLargestBurst(const Sequence& clip) {
+    Audio& audio = Audio::Instance();
+    for (int sound = 0; sound < AudioManager::MostTilesAFrame * AudioManager::MostNotesATile; ++sound)
+        audio.PlayAt(48 + sound % 36, 0.01f, App().clock.Time());
+    for (const int note : {72, 76}) audio.Play(note, 0.01f);
+    for (int track = 0; track < Mixer::TrackCount; ++track) {
+        const int claimed = audio.ClaimTrack();
+        audio.SetTrackVolume(claimed, 0.5f);
+        audio.StartTrack(claimed, clip, false);
+        audio.PauseTrack(claimed, true);
+        audio.StopTrack(claimed);
+    }
+}
+
+/// A game with sound on the manual clock.
+struct Heard : Sandbox {
+    Heard() : recorder(MixRecorder::Attach()) {
+        AudioManager::Instance().Initialize();
+        Step();
+    }
+
+    const MixRecorder& recorder;
+};
+
 Sound Difference(Sound a, const Sound& b) {
     for (std::size_t i = 0; i < a.size(); ++i) a[i] -= b[i];
     return a;
@@ -135,6 +161,19 @@ TEST(Mixer, ALoopSoundsAsIfWrittenOutAndPausesInPlace) {
     EXPECT_EQ(PeakOf(looping.Pull(0.4)), 0);
 }
 
+TEST(Mixer, CountsTheSoundsThatFindNoRoomToWaitForTheirMoment) {
+    constexpr double FarAhead = 1e6;
+    Desk desk;
+    for (std::size_t sound = 0; sound < Mixer::Room; ++sound)
+        desk.mixer.Post(Mixer::PlaySample{60, 1, FarAhead});
+    desk.Pull(0.01);
+    EXPECT_EQ(desk.mixer.Lost(), 0u);
+    desk.mixer.Post(Mixer::PlaySample{60, 1, FarAhead});
+    desk.mixer.Post(Mixer::PlaySample{62, 1, 0});
+    desk.Pull(0.01);
+    EXPECT_EQ(desk.mixer.Lost(), 2u);
+}
+
 TEST(StreamClock, IgnoresUnevenRequestsAndFollowsDriftAndGaps) {
     StreamClock clock(Rate);
     const double period = 256.0 / Rate * 1.0002;
@@ -164,6 +203,31 @@ TEST(Audio, SoundsStartAConstantDelayAfterTheirMomentsWhateverTheFrame) {
             EXPECT_NEAR(recorder.RealTimeOf(FirstSound(recorder.mix, from)), expected, 0.0001) << ahead;
         }
     }
+}
+
+TEST(Audio, TwoFramesOfTheLargestBurstLoseNothingThoughTheAudioThreadTakesNoneBetween) {
+    Heard game;
+    const Sequence clip{{{0, 0.1, 60, 0.5f}}, 0.2};
+    AskForTheLargestBurst(clip);
+    AskForTheLargestBurst(clip);
+    game.Wait(1.5);
+    EXPECT_FALSE(game.Logged("no room"));
+    EXPECT_GT(PeakOf(game.recorder.mix), 0);
+}
+
+TEST(Audio, CommandsThatFindNoRoomAreToldAtMostOnceASecond) {
+    Heard game;
+    const auto overflow = [](std::size_t by) {
+        for (std::size_t sound = 0; sound < Mixer::Room + by; ++sound) Audio::Instance().Play(60, 0.01f);
+    };
+    overflow(5);
+    game.Step();
+    EXPECT_TRUE(game.Logged("no room for 5 sounds"));
+    overflow(3);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Logged("no room for 3 sounds"));
+    game.Wait(0.6);
+    EXPECT_TRUE(game.Logged("no room for 3 sounds"));
 }
 
 TEST(Audio, WithoutABankTheGameIsReadyAndSilent) {

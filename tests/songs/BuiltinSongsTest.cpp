@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioManager.h"
 #include "core/data/GameManager.h"
 #include "engine/base/Files.h"
 #include "platform/Json.h"
@@ -52,6 +53,7 @@ void ExpectSoundTiles(const SongDataModel& song, LevelDataModel level, const std
     std::size_t soundCount = 0;
     for (const TileData& tile : tiles) {
         int& sounds = soundsByRow[tile.startTime];
+        int ofTile = 0;
         for (const NoteData& note :
              tile.duetNode ? level.dicDuetNote.at(tile.notes.at(0).indexId).GetSuiableSoundPlay(0)
                            : tile.notes) {
@@ -59,7 +61,10 @@ void ExpectSoundTiles(const SongDataModel& song, LevelDataModel level, const std
             EXPECT_TRUE(ScoreNotation::NameOf(note.nodeID)) << "unknown note " << note.nodeID;
             ++sounds;
             ++soundCount;
+            ++ofTile;
         }
+        EXPECT_LE(ofTile, AudioManager::MostNotesATile)
+            << "the mixer has no room for the tile at " << tile.startTime;
     }
     for (const auto& [time, sounds] : soundsByRow) EXPECT_GT(sounds, 0) << "silent tile at " << time << " s";
 

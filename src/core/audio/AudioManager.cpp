@@ -5,6 +5,9 @@
 
 namespace Tovrenix::Melodrift {
 
+static_assert(2 * AudioManager::LargestBurst <= Mixer::Room,
+              "two frames of sounds fit, should the audio thread miss one");
+
 void AudioManager::Initialize() {
     if (initialized) return;
     initialized = true;

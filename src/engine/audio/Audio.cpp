@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/Application.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Display.h"
 
 namespace Tovrenix {
@@ -15,6 +16,8 @@ constexpr int UsualFrameRate = 60;
 /// Real seconds. Sounds that are known ahead go to the mixer this early, so a slow frame cannot delay them.
 constexpr double LookAhead = 0.06;
 constexpr std::size_t UsualPending = 256;
+/// Real seconds. Lost commands are told at most this often, so that a flood of them cannot flood the log.
+constexpr double TellEvery = 1;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ Audio& Audio::Instance() {
 
 Audio::Audio() {
     pending.reserve(UsualPending);
+    App().onFrame.Connect(this, &Audio::TellLosses);
     App().onFrame.Connect(this, &Audio::SendDueSounds);
     App().onPause.Connect(*this, [this](bool paused) {
         if (output) output->SetPaused(paused);
@@ -66,6 +70,15 @@ double Audio::Delay() const {
     const int target = App().display.targetFrameRate;
     const int frameRate = target > 0 ? std::min(target, UsualFrameRate) : UsualFrameRate;
     return 1.0 / frameRate + double{Mixer::BufferFrames} / (mixer ? mixer->SampleRate() : UsualSampleRate);
+}
+
+void Audio::TellLosses() {
+    const std::uint64_t lost = mixer ? mixer->Lost() : 0;
+    const double now = App().clock.FrameRealTime();
+    if (lost == toldLost || now < quietUntil) return;
+    Log::Warning("The mixer had no room for {} sounds and changes; they were lost", lost - toldLost);
+    toldLost = lost;
+    quietUntil = now + TellEvery;
 }
 
 void Audio::SendDueSounds() {

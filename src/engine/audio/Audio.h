@@ -20,7 +20,8 @@ struct PlayedSound {
 };
 
 /// The main thread's side of the mixer. Without a bank or an output every call is harmless and silent.
-/// The output pauses with the application.
+/// The output pauses with the application. Commands that the mixer had no room for are told in the log,
+/// at most once a second.
 class Audio : public Owner {
 public:
     static Audio& Instance();
@@ -55,6 +56,7 @@ public:
     Signal<std::string_view> onSequence;
 
 private:
+    void TellLosses();
     void SendDueSounds();
     bool IsDue(const PlayedSound& sound) const;
     void Send(const PlayedSound& sound);
@@ -64,6 +66,10 @@ private:
     /// Sounds further ahead wait here, so that they follow game time.
     std::vector<PlayedSound> pending;
     std::array<bool, Mixer::TrackCount> claimed{};
+    /// The mixer's count of lost commands when it was last told, and the real time before which it is not
+    /// told again.
+    std::uint64_t toldLost = 0;
+    double quietUntil = 0;
     // The output stops first, then the mixer goes, then what the mixer reads.
     std::map<std::string, Sequence, std::less<>> sequences;
     std::unique_ptr<Mixer> mixer;

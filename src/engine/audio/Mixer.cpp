@@ -1,17 +1,18 @@
 #include "engine/audio/Mixer.h"
 
 namespace Tovrenix {
-namespace {
 
-constexpr std::size_t MostWaiting = 256;
-
-}  // namespace
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the audio thread must not lock");
 
 Mixer::Mixer(SampleBank samples, int voiceCount)
     : bank(std::move(samples)), clock(SampleRate()), voices(voiceCount, SampleRate()), limiter(SampleRate()) {
-    waiting.reserve(MostWaiting);
+    waiting.reserve(Room);
     tracks.reserve(TrackCount);
     for (int i = 0; i < TrackCount; ++i) tracks.emplace_back(bank);
+}
+
+void Mixer::Post(const Command& command) {
+    if (!commands.Push(command)) lost.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Mixer::Render(std::span<float> out, double realTime) {
@@ -26,7 +27,11 @@ void Mixer::Render(std::span<float> out, double realTime) {
 }
 
 void Mixer::Run(const PlaySample& command) {
-    if (waiting.size() == MostWaiting) return;
+    // Growing the list would allocate.
+    if (waiting.size() == Room) {
+        lost.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
     const std::int64_t start = std::max(clock.FrameAt(command.realTime), frame);
     waiting.insert(std::ranges::upper_bound(waiting, start, {}, &Waiting::frame),
                    {start, bank.Find(command.id), command.volume});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <variant>
 
 #include "engine/audio/Limiter.h"
@@ -15,6 +17,10 @@ class Mixer {
 public:
     static constexpr int BufferFrames = 256;
     static constexpr int TrackCount = 4;
+    /// Commands that wait for the audio thread, and sounds that wait for their moment: more than twice the
+    /// most that the game asks for in one frame (`AudioManager::LargestBurst` reckons it), should the audio
+    /// thread miss a frame.
+    static constexpr std::size_t Room = 1024;
 
     struct PlaySample {
         int id;
@@ -43,10 +49,12 @@ public:
     Mixer(SampleBank samples, int voiceCount);
 
     int SampleRate() const { return bank.SampleRate(); }
-    /// Main thread. A command is lost when the device has stopped taking sound.
-    void Post(const Command& command) { commands.Push(command); }
+    /// Main thread. A command that finds no room, as when the device has stopped taking sound, is lost.
+    void Post(const Command& command);
     /// Fills `out`, which the device asks for at `realTime`. Audio thread.
     void Render(std::span<float> out, double realTime);
+    /// Commands lost so far for want of room, in the queue or among the waiting sounds. Any thread.
+    std::uint64_t Lost() const { return lost.load(std::memory_order_relaxed); }
 
 private:
     struct Waiting {
@@ -64,7 +72,9 @@ private:
     void RenderVoices(std::span<float> out);
 
     const SampleBank bank;
-    RingQueue<Command, 1024> commands;
+    RingQueue<Command, Room> commands;
+    /// Counted on either thread, so that the audio thread never logs.
+    std::atomic<std::uint64_t> lost = 0;
     StreamClock clock;
     /// Frames rendered so far.
     std::int64_t frame = 0;

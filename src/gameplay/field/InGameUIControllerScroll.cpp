@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/audio/AudioManager.h"
 #include "core/bus/MessageBus.h"
 #include "core/session/Counter.h"
 #include "gameplay/MidiPlayer.h"
@@ -11,6 +12,10 @@
 #include "gameplay/view/FieldView.h"
 
 namespace Tovrenix::Melodrift {
+
+// `StepNotes` sounds the notes that crossed the line before `Recycle` lays new ones, so no more than these
+// cross in one frame; the mixer's room is reckoned from that.
+static_assert(2 * NoteTrack::LiveNotes <= AudioManager::MostTilesAFrame, "each note and its bonus tile");
 
 void InGameUIController::ProcessUpdate(float speed) {
     cacheDeltaMove = speed * Field::UnitsPerWorldUnit * App().clock.SmoothDeltaTime();

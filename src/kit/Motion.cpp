@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/SingletonMono.h"
-#include "core/scenes/SSSceneLayers.h"
+#include "core/scenes/SSSceneManager.h"
 #include "engine/draw/Particles.h"
 #include "engine/draw/Sprite.h"
 #include "kit/Theme.h"
@@ -25,13 +25,35 @@ constexpr ParticleStyle Confetti(Color a, Color b) {
             .colorB = b};
 }
 
-class EffectsLayer : public SingletonMono<EffectsLayer, Camera> {
+/// One burst, which goes when its last piece has fallen.
+class ConfettiBurst : public Node {
 public:
-    EffectsLayer() { depth = SSSceneLayers::AboveLoadingDepth - 5; }
+    void Burst(Vec2 canvasPoint) {
+        for (Particles* confetti : {&warm, &cool}) confetti->Burst(36, confetti->CanvasToLocal(canvasPoint));
+    }
 
+protected:
+    void OnUpdate() override {
+        if (warm.Count() + cool.Count() == 0) Destroy();
+    }
+
+private:
     Particles& warm = Add<Particles>(Place::Fill(), Confetti(Theme::Amber, Theme::Rose));
     Particles& cool = Add<Particles>(Place::Fill(), Confetti(Theme::Aqua, Theme::White));
 };
+
+/// Above everything, for what outlives the screen that sent it.
+class EffectsLayer : public SingletonMono<EffectsLayer, Camera> {
+public:
+    EffectsLayer() { depth = SSSceneLayers::AboveLoadingDepth - 5; }
+};
+
+/// The layer in which a node is drawn.
+const Camera* LayerOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (const auto* camera = dynamic_cast<const Camera*>(at)) return camera;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -73,8 +95,10 @@ void FadeOver(Node& from, Node& to) {
 }
 
 void Celebrate(const Node& at) {
-    EffectsLayer& layer = EffectsLayer::Instance();
-    for (Particles* confetti : {&layer.warm, &layer.cool}) confetti->Burst(36, at.CanvasBounds().Centre());
+    const Camera* camera = LayerOf(at);
+    SSSceneManager* layers = SSSceneManager::Instance();
+    if (!camera || !layers) return;
+    layers->EffectsAt(camera->depth).Add<ConfettiBurst>(Place::Fill()).Burst(at.CanvasBounds().Centre());
 }
 
 void FlyRewards(std::string_view artName, int count, Vec2 from, Vec2 to, std::function<void()> onArrive) {

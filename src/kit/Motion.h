@@ -21,7 +21,8 @@ void SetShown(Node& node, bool shown);
 /// Fades one node out and another in.
 void FadeOver(Node& from, Node& to);
 
-/// A burst of confetti from the middle of a node, drawn above everything.
+/// A burst of confetti from the middle of a node of a screen, drawn above that screen and under
+/// whatever opens later. It outlives the screen.
 void Celebrate(const Node& at);
 /// Sends pictures from one point of the canvas to another, above everything, so they outlive the
 /// screen that sent them. Guard `onArrive` with its owner.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/bus/MessageBus.h"
@@ -7,6 +8,8 @@
 #include "core/scenes/SSSceneManager.h"
 #include "core/scenes/SceneManager.h"
 #include "core/session/Counter.h"
+#include "engine/draw/Particles.h"
+#include "engine/scene/Stage.h"
 #include "kit/RollingCounter.h"
 #include "online/BattleManager.h"
 #include "profile/DailyRewardManager.h"
@@ -25,6 +28,9 @@
 
 namespace Tovrenix::Melodrift {
 namespace {
+
+using testing::Each;
+using testing::Lt;
 
 /// A level that no built-in song comes with.
 constexpr int HighLevel = 30;
@@ -78,6 +84,24 @@ protected:
                                                    .storeID = "new" + std::to_string(id),
                                                    .LvToUnlock = level});
     }
+    /// The depths of the layers in which confetti is falling now.
+    static std::vector<int> ConfettiDepths() {
+        std::vector<int> depths;
+        App().stage.Root().FindIf([&](Node& node) {
+            const auto* confetti = dynamic_cast<Particles*>(&node);
+            if (confetti && confetti->IsActive() && confetti->Count() > 0 &&
+                confetti->style.art == "confetti")
+                depths.push_back(LayerDepth(node));
+            return false;
+        });
+        return depths;
+    }
+    static int LayerDepth(const Node& node) {
+        const Node* at = &node;
+        while (!dynamic_cast<const Camera*>(at)) at = at->Parent();
+        return static_cast<const Camera*>(at)->depth;
+    }
+    static int DepthOf(Scenes popup) { return SSSceneManager::Instance()->GetRoot(GetName(popup))->depth; }
     static ProfileHelper& Player() { return ProfileHelper::Instance(); }
     static SessionDataModel& Session() { return GameManager::Instance().SessionData(); }
     static int Counted(const char* id) { return AchievementHelper::Instance().GetPropertyValue(id); }
@@ -145,6 +169,22 @@ TEST_F(ResultScreen, TheFirstOneEndsOnboardingAndOffersTheDailyReward) {
     WaitFor(Scenes::DailyRewardPopUp);
     EXPECT_TRUE(GameManager::IsOnBoardingDone());
     EXPECT_FALSE(IsShown("ResultUI/video"));
+}
+
+TEST_F(ResultScreen, ConfettiFallsInItsScreensLayerUnderEveryPopupOpenedLater) {
+    Prepare(false);
+    Finish(214, 2, true, 0.5);
+    WaitFor(Scenes::DailyRewardPopUp);
+    ASSERT_TRUE(WaitUntil([] { return !ConfettiDepths().empty(); }));
+    EXPECT_THAT(ConfettiDepths(), Each(Lt(DepthOf(Scenes::DailyRewardPopUp))));
+    Wait(0.3);
+    Shoot("DailyRewardPopUp-over-confetti");
+
+    Press("DailyRewardPopUp/claim");
+    SceneManager::Instance().OpenPopup(Scenes::LivesPopup);
+    WaitFor(Scenes::LivesPopup);
+    ASSERT_FALSE(ConfettiDepths().empty());
+    EXPECT_THAT(ConfettiDepths(), Each(Lt(DepthOf(Scenes::LivesPopup))));
 }
 
 TEST_F(ResultScreen, AsksForARatingOnceAfterThreeStars) {

@@ -36,10 +36,13 @@ public:
 
 SSSceneLayers::SSSceneLayers()
     : m_Scenes(Add(Place::Fill())),
+      // After the scenes, so that effects at a scene's depth are drawn above it.
+      m_Effects(Add(Place::Fill())),
       m_Shields(Add(Place::Fill())),
       m_ShieldEmpty(CreateShield(SHIELD_TOP_INDEX - 2)),
       m_ShieldTop(CreateShield(SHIELD_TOP_INDEX - 1)) {
     m_Scenes.name = "Scenes";
+    m_Effects.name = "Effects";
     m_Shields.name = "Shields";
     // Every frame starts from a cleared screen, so the bottom camera has nothing to draw.
     Add<Camera>(Place::Fill(), SolidCameraDepth).name = "SolidCamera";
@@ -57,7 +60,30 @@ void SSSceneLayers::SetCameras(SSRoot& root, float factor) {
     std::vector<Camera*> cameras = root.cameras;
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     int depth = static_cast<int>(std::lrint(DEPTH_DISTANCE * factor));
+    LowerEffects(depth);
     for (Camera* camera : cameras) camera->depth = ++depth;
+}
+
+Camera& SSSceneLayers::EffectsAt(int depth) {
+    Camera* found = nullptr;
+    for (const auto& child : m_Effects.Children()) {
+        auto& layer = static_cast<Camera&>(*child);
+        if (layer.IsDestroyed()) continue;
+        if (layer.Children().empty())
+            layer.Destroy();
+        else if (layer.depth == depth)
+            found = &layer;
+    }
+    if (found) return *found;
+    auto& layer = m_Effects.Add<Camera>(Place::Fill(), depth);
+    layer.name = "Effects" + std::to_string(depth);
+    return layer;
+}
+
+// Effects are older than the scene that is being placed, so they go under it, and under its shield.
+void SSSceneLayers::LowerEffects(int depth) {
+    for (const auto& child : m_Effects.Children())
+        if (auto& layer = static_cast<Camera&>(*child); layer.depth > depth) layer.depth = depth;
 }
 
 void SSSceneLayers::AdoptLoadingOverlay(SSRoot& root) {

@@ -10,7 +10,8 @@ namespace Tovrenix::Melodrift {
 
 class Shield;
 
-/// The drawing side of the screen manager: layers, the shields between them and the loading overlay.
+/// The drawing side of the screen manager: layers, the shields between them, the effects that screens
+/// set off, and the loading overlay.
 ///
 /// Camera depths: bottom screen 1, added screens from 5, menu 9, popup n's shield 10 n and the popup
 /// 10 n + 1, transition shield 80, top shield 90, loading overlay 91.
@@ -43,10 +44,14 @@ public:
     void ShowEmptyShield();
     void HideEmptyShield();
 
+    /// A layer drawn right above the cameras of `depth` and under every higher one, for what a screen
+    /// sets off: it outlives the screen, and a scene placed later at that depth or below covers it.
+    Camera& EffectsAt(int depth);
+
 protected:
     virtual int PopupCount() const = 0;
-    /// Orders a scene's cameras into the layer of a camera factor.
-    static void SetCameras(SSRoot& root, float factor);
+    /// Orders a scene's cameras into the layer of a camera factor, above the effects already there.
+    void SetCameras(SSRoot& root, float factor);
     void AdoptLoadingOverlay(SSRoot& root);
 
     Node& m_Scenes;
@@ -56,7 +61,9 @@ private:
     Shield& CreateShield(int i);
     Routine FadeShieldIn(int i, Color color);
     Routine FadeShieldOut(int i);
+    void LowerEffects(int depth);
 
+    Node& m_Effects;
     Node& m_Shields;
     std::map<int, Shield*> m_ListShield;
     Shield& m_ShieldEmpty;

@@ -6,6 +6,10 @@
 #include "core/data/GameManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextBlock.h"
 #include "engine/widgets/Button.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/LevelUpProgress.h"
@@ -114,6 +118,29 @@ TEST_F(Offers, TheVideoForLivesWorksOncePerPeriod) {
     game.PauseFor(6 * 3600);
     EXPECT_TRUE(game.ShowsText("Free"));
     EXPECT_TRUE(game.Find<Button>("video/buy").IsEnabled());
+}
+
+TEST_F(Offers, TheDoubleXPPromiseKeepsItsMinutesOnOneLineInEveryLanguage) {
+    game.Start();
+    game.Open(Scenes::DoubleXPPopup);
+    const auto* promise = static_cast<Label*>(App().stage.Root().FindIf([](Node& node) {
+        const auto* label = dynamic_cast<Label*>(&node);
+        return label && label->GetText().Source() == "doublexp_promise";
+    }));
+    ASSERT_TRUE(promise);
+    const std::string minutes = std::to_string(GameConfigs().timeInMinDoubleXPPopup);
+    for (const std::string& language : Localization::Instance().Languages()) {
+        const std::string words = promise->GetText().ResolveIn(language);
+        const TextBlock block(words, promise->GetStyle(), promise->Room());
+        const std::size_t number = words.find(minutes);
+        // The unit begins after the number and the space, if any, between them.
+        std::size_t unit = number + minutes.size();
+        for (const std::string_view gap : {" ", "\u00A0", "\u2060"})
+            if (std::string_view(words).substr(unit).starts_with(gap)) unit += gap.size();
+        const float halfALine = promise->GetStyle().size / 2;
+        EXPECT_NEAR(block.CaretAt(number).Centre().y, block.CaretAt(unit).Centre().y, halfALine)
+            << language << ": " << words;
+    }
 }
 
 TEST_F(Offers, AVideoThatOutlastsItsPopupStillPaysAndClosesNothingElse) {

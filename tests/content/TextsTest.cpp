@@ -74,6 +74,30 @@ std::multiset<std::string> Marks(const std::string& text) {
     return marks;
 }
 
+/// The word that follows each placeholder after a space, as in "{0} battles"; empty where none does.
+std::vector<std::string> WordsAfterPlaceholders(const std::string& text) {
+    constexpr std::string_view Spaces[] = {" ", "\u00A0"};
+    std::vector<std::string> words;
+    for (std::size_t at = 0; (at = text.find('{', at)) != std::string::npos; ++at) {
+        std::string_view after = std::string_view(text).substr(text.find('}', at) + 1);
+        if (after.starts_with("[-]")) after.remove_prefix(3);
+        const auto space =
+            std::ranges::find_if(Spaces, [&](std::string_view gap) { return after.starts_with(gap); });
+        if (space == std::end(Spaces)) {
+            words.emplace_back();
+            continue;
+        }
+        after.remove_prefix(space->size());
+        words.emplace_back(after.substr(0, std::min(after.find_first_of(" !?,:;"), after.find("\u00A0"))));
+    }
+    return words;
+}
+
+/// Characters, not bytes.
+std::size_t Length(std::string_view words) {
+    return std::ranges::count_if(words, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
 class Texts : public testing::Test, public Sandbox {
 protected:
     Texts() { table.LoadCSV(App().LoadResource("Localization").value()); }
@@ -111,6 +135,31 @@ TEST_F(Texts, EveryLanguageOfferedHasAFlagAndEveryTextWithItsMarksAndGlyphs) {
                 << language << " lacks a glyph in " << key;
         }
     }
+}
+
+TEST_F(Texts, ACountReadsRightWhateverTheNumber) {
+    // The texts whose placeholders the game fills with a count.
+    constexpr const char* Counts[] = {"300",
+                                      "183",
+                                      "357",
+                                      "372",
+                                      "378",
+                                      "doublexp_promise",
+                                      "xxx_more_songs",
+                                      "comeback_reward",
+                                      "resultscene_loginmessage",
+                                      "pu_continue_supportive",
+                                      "pu_continue_encourage_1"};
+    // Where a noun after a number must agree with it; a short unit, as "min" or "Std.", need not.
+    constexpr const char* Inflecting[] = {"English", "German",     "French",  "Italian",
+                                          "Spanish", "Portuguese", "Russian", "Arabic"};
+    constexpr std::size_t LongestUnit = 3;
+    for (const char* language : Inflecting)
+        for (const char* key : Counts) {
+            const std::string words = table.Get(key, language);
+            for (const std::string& word : WordsAfterPlaceholders(words))
+                EXPECT_TRUE(Length(word) <= LongestUnit || word.ends_with('.')) << language << ": " << words;
+        }
 }
 
 }  // namespace

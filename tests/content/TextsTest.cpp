@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,12 @@ TEST_F(Texts, ACountReadsRightWhateverTheNumber) {
             for (const std::string& word : WordsAfterPlaceholders(words))
                 EXPECT_TRUE(Length(word) <= LongestUnit || word.ends_with('.')) << language << ": " << words;
         }
+    // In German a number before a full stop is read as an ordinal: "Duelle heute: 5." is the fifth.
+    const std::regex ordinal(R"(\{\d\}(\[-\])?\.)");
+    for (const char* key : Counts) {
+        const std::string words = table.Get(key, "German");
+        EXPECT_FALSE(std::regex_search(words, ordinal)) << words;
+    }
 }
 
 }  // namespace

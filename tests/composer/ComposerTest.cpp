@@ -147,7 +147,7 @@ TEST_F(Composer, TheTempoPanelSetsTheSongAndLeavesForeignValuesAlone) {
     screen.song.SetNoteDivision(24);
     Press("tempo");
     Wait(0.5);
-    EXPECT_TRUE(ShowsText("96"));
+    EXPECT_TRUE(ShowsText("Ticks per row") && ShowsText("96 per beat"));
     Press("tempoSlider");
     Shoot("Composer-tempo");
     Back();

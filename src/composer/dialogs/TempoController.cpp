@@ -9,7 +9,7 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
-constexpr float CardHeight = 220, TextIndent = 200;
+constexpr float CardHeight = 220, TextIndent = 200, CaptionWidth = 480, ValueWidth = 440;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ TempoController::TempoController(MidiGengerator& song)
       song(song),
       tempo(AddSetting(0, "tempoSlider", "speed", Text::Key("composer_beats_per_minute"), 60, 240)),
       ticks(AddSetting(CardHeight + Theme::Gap, "ticksSlider", "straighten",
-                       Text::Key("composer_ticks_per_beat"), 120, 480)) {
+                       Text::Key("composer_ticks_per_row"), 120, 480)) {
     tempo.slider.onChange.Connect(this, &TempoController::OnTempoChange);
     ticks.slider.onChange.Connect(this, &TempoController::OnTicksPerBeatChange);
 }
@@ -36,8 +36,9 @@ TempoController::Setting TempoController::AddSetting(float top, const char* cont
     auto& card = body.Add<Card>(Place::TopBand(CardHeight, top));
     card.Add<Medallion>(Place::Left({120, 120}, {40, 0}), iconName, Theme::Accents[top > 0]);
     Node& right = card.Add(Place::Inset(TextIndent, 24, 40, 12));
-    right.Add<Label>(Place::TopLeft({640, 80}), std::move(caption), Theme::Heading.Left());
-    auto& label = right.Add<Label>(Place::TopRight({280, 80}), "", Theme::Title.Right().Colored(Theme::Aqua));
+    right.Add<Label>(Place::TopLeft({CaptionWidth, 80}), std::move(caption), Theme::Heading.Left());
+    auto& label =
+        right.Add<Label>(Place::TopRight({ValueWidth, 80}), "", Theme::Title.Right().Colored(Theme::Aqua));
     auto& slider = right.Add<Slider>(Place::BottomBand(104, 0, -24), controlName, Theme::Well, Theme::Aqua,
                                      Theme::White);
     return {slider, label, minValue, maxValue};
@@ -61,7 +62,7 @@ void TempoController::OnTicksPerBeatChange(float) {
 
 void TempoController::ShowValues() {
     tempo.label.SetText(Text::Number(song.Tempo()));
-    ticks.label.SetText(Text::Number(RowsPerBeat * song.NoteDivision()));
+    ticks.label.SetText(Text::Key("composer_ticks_a_beat").With(RowsPerBeat * song.NoteDivision()));
 }
 
 }  // namespace Tovrenix::Melodrift

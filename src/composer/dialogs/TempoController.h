@@ -7,7 +7,7 @@ namespace Tovrenix::Melodrift {
 
 class MidiGengerator;
 
-/// Two sliders: the tempo, and the ticks per beat.
+/// Two sliders: the tempo, and the ticks per row.
 class TempoController : public ComposerDialog {
 public:
     explicit TempoController(MidiGengerator& song);
@@ -34,7 +34,7 @@ private:
 
     MidiGengerator& song;
     Setting tempo;
-    /// Counts ticks per row, and shows them per beat.
+    /// Sets ticks per row, and shows them per beat.
     Setting ticks;
 };
 

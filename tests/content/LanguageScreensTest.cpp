@@ -64,7 +64,7 @@ TEST_P(LanguageScreens, FollowTheChosenLanguage) {
     Look("ResultUI");
 }
 
-INSTANTIATE_TEST_SUITE_P(Three, LanguageScreens, testing::Values("Arabic", "Japanese", "German"),
+INSTANTIATE_TEST_SUITE_P(Four, LanguageScreens, testing::Values("Arabic", "Japanese", "German", "Vietnamese"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(ScreenAudit, FindsALabelThatIsCutOnlyInAnotherLanguage) {
@@ -72,6 +72,18 @@ TEST(ScreenAudit, FindsALabelThatIsCutOnlyInAnotherLanguage) {
     Localization::Instance().LoadCSV("KEY,English,German\nbest,Best,Allerbeste Punktzahl aller Zeiten\n");
     const Text words = Text("{0} {1}").With(Text::Key("best")).With(7);
     auto& label = sandbox.Canvas().Add<Label>(Place::Centre({0, 40}), words, TextStyle{.size = 30});
+    for (const auto& [limit, faults] : {std::pair{200.f, 1u}, std::pair{600.f, 0u}}) {
+        label.HugWidth(limit);
+        sandbox.Step();
+        EXPECT_EQ(AuditScreen().size(), faults) << limit;
+    }
+}
+
+TEST(ScreenAudit, FindsAShrinkingLabelThatBreaksIntoLinesOnlyInAnotherLanguage) {
+    Sandbox sandbox;
+    Localization::Instance().LoadCSV("KEY,English,German\nbest,Best,Allerbeste Punktzahl aller Zeiten\n");
+    auto& label =
+        sandbox.Canvas().Add<Label>(Place::Centre({0, 120}), Text::Key("best"), TextStyle{.size = 30});
     for (const auto& [limit, faults] : {std::pair{200.f, 1u}, std::pair{600.f, 0u}}) {
         label.HugWidth(limit);
         sandbox.Step();

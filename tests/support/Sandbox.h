@@ -62,8 +62,8 @@ public:
     /// Whether a visible label contains these words.
     bool ShowsText(std::string_view words);
     bool Logged(std::string_view words);
-    /// Writes build/screens/<name>.png. Throws after that when a visible label is cut, shows a raw key
-    /// or lacks a glyph, or when a picture is missing.
+    /// Writes build/screens/<name>.png. Throws after that when a visible label is cut, breaks a line that
+    /// it should only shrink, shows a raw key or lacks a glyph, or when a picture is missing.
     void Shoot(const std::string& name);
 
     // Acting

@@ -16,6 +16,13 @@
 namespace Tovrenix::Melodrift {
 namespace {
 
+/// Words of one line, in a label that shrinks them rather than wrap, that were broken into more.
+bool BreaksALine(const TextBlock& block, const std::string& words, const TextStyle& style) {
+    if (style.overflow != Overflow::Shrink || words.find('\n') != std::string::npos || words.empty())
+        return false;
+    return std::abs(block.CaretAt(0).Centre().y - block.CaretAt(words.size()).Centre().y) > style.size / 2;
+}
+
 /// Fits the label's words as each language has them, without changing the language of the game.
 void AuditTranslations(const Label& label, std::vector<std::string>& faults) {
     // Loading a font at yet another size is the slow part, so all labels are scaled to one size.
@@ -29,8 +36,11 @@ void AuditTranslations(const Label& label, std::vector<std::string>& faults) {
         const std::string fitting =
             fmt::format("{} {} {} {} {}", int(style.font), int(style.overflow), room.x, room.y, words);
         if (knownToFit.contains(fitting)) continue;
-        if (TextBlock(words, style, room).IsCut())
+        const TextBlock block(words, style, room);
+        if (block.IsCut())
             faults.push_back(fmt::format("does not fit in {}: {}", language, words));
+        else if (BreaksALine(block, words, style))
+            faults.push_back(fmt::format("breaks into lines in {}: {}", language, words));
         else
             knownToFit.insert(fitting);
     }

@@ -14,9 +14,16 @@ using Kind = PillButton::Kind;
 constexpr float Padding = 36;
 constexpr Place PicturePlace = Place::Left({170, 150}, {Padding - 8, 0});
 constexpr Place BadgePlace = Place::Left({120, 120}, {Padding + 16, 0});
-constexpr Place ActionPlace = Place::Right({260, Theme::SmallButtonHeight}, {Padding, 0});
-/// Between the picture and the action.
-constexpr Place WordsPlace = Place::Inset(220, 24, 316, 24);
+constexpr float ActionWidth = 260;
+/// Wider, for in some languages "log in" takes more room than "play", and the button keeps its icon.
+constexpr float LoginWidth = 340;
+constexpr Place ActionPlace = Place::Right({ActionWidth, Theme::SmallButtonHeight}, {Padding, 0});
+constexpr Place LoginPlace = Place::Right({LoginWidth, Theme::SmallButtonHeight}, {Padding, 0});
+/// Between the picture and an action of that width.
+constexpr Place WordsBeside(float actionWidth) {
+    return Place::Inset(220, 24, actionWidth + 2 * Padding - 16, 24);
+}
+constexpr Place WordsPlace = WordsBeside(ActionWidth);
 /// The rank line comes in dark grey, so it sits on a light pill, as a chosen tab does.
 constexpr Color Paper = Color::Hex(0xF1EEFF);
 constexpr Place RankPlace = Place::TopLeft({460, 72}, {0, 96});
@@ -79,12 +86,12 @@ BattleHomeLayout BattleHomeLayout::Build(Node& root) {
     auto& facebookBox = social.Add<Card>(Place::Fill());
     facebookBox.name = "facebookBox";
     facebookBox.Add<Medallion>(BadgePlace, "leaderboard", Theme::Accents[1]);
-    auto& loginWords = facebookBox.Add(WordsPlace);
+    auto& loginWords = facebookBox.Add(WordsBeside(LoginWidth));
     loginWords.Add<Label>(Place::TopBand(64), Text::Key("battle_friends_ranking"), Theme::Heading.Left());
     loginWords.Add<Label>(Place::BottomBand(96), Text::Key("battle_login_hint"),
                           Theme::Caption.Left().Wrapped());
-    auto& login = facebookBox.Add<PillButton>(ActionPlace, "login", Kind::Secondary,
-                                              Text::Key("battle_login"), "facebook");
+    auto& login = facebookBox.Add<PillButton>(LoginPlace, "login", Kind::Secondary, Text::Key("battle_login"),
+                                              "facebook");
 
     auto& ranking = social.Add<Button>(Place::Fill(), "friendsRanking", Theme::Glass, Theme::CardRadius);
     ranking.pressedScale = 0.98f;

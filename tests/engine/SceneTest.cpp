@@ -1,5 +1,8 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
+#include "engine/desktop/TurnedWindow.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Panel.h"
@@ -187,6 +190,22 @@ TEST(Display, FitsThePhoneIntoAnyWindow) {
         display.SetOrientation(Orientation::Landscape);
         EXPECT_EQ(display.CanvasSize(), (Vec2{canvas.y, canvas.x}));
     }
+}
+
+TEST(DesktopWindow, TurnsAboutItsMiddleAndStaysOnItsMonitor) {
+    const Rect square{{0, 0}, {1280, 1024}};
+    const struct {
+        Rect window, usable, turned;
+    } cases[] = {{{{388, 64}, {504, 896}}, square, {{192, 260}, {896, 504}}},
+                 {{{192, 260}, {896, 504}}, square, {{388, 64}, {504, 896}}},
+                 {{{0, 0}, {540, 960}}, square, {{0, 210}, {960, 540}}},
+                 {{{1300, 50}, {540, 960}}, {{1280, 0}, {1920, 1080}}, {{1280, 260}, {960, 540}}},
+                 {{{100, 200}, {800, 1600}}, {{0, 0}, {1000, 2000}}, {{0, 750}, {1000, 500}}}};
+    const auto sides = [](const Rect& rect) {
+        return std::array{rect.origin.x, rect.origin.y, rect.End().x, rect.End().y};
+    };
+    for (const auto& [window, usable, turned] : cases)
+        EXPECT_EQ(sides(TurnedWindow(window, usable)), sides(turned));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/base/CHandle.h"
 #include "engine/desktop/EventPump.h"
+#include "engine/desktop/TurnedWindow.h"
 #include "engine/draw/DrawList.h"
 #include "engine/input/Input.h"
 
@@ -60,16 +61,26 @@ void DesktopHost::Run(Application& app) {
 }
 
 void DesktopHost::FollowGame(Application& app) {
-    if (std::exchange(orientation, app.display.GetOrientation()) != app.display.GetOrientation()) {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window.Native(), &width, &height);
-        SDL_SetWindowSize(window.Native(), height, width);
-    }
+    if (std::exchange(orientation, app.display.GetOrientation()) != app.display.GetOrientation()) Turn();
     // With text input on, an input method would swallow the lane keys.
     if (app.input.IsTyping() != bool(SDL_IsTextInputActive()))
         app.input.IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
     const bool keepAwake = app.display.keepAwake && !app.IsPaused();
     keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void DesktopHost::Turn() {
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window.Native(), &x, &y);
+    SDL_GetWindowSize(window.Native(), &width, &height);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.Native()), &usable) != 0)
+        return SDL_SetWindowSize(window.Native(), height, width);
+    const Rect turned =
+        TurnedWindow({{float(x), float(y)}, {float(width), float(height)}},
+                     {{float(usable.x), float(usable.y)}, {float(usable.w), float(usable.h)}});
+    SDL_SetWindowSize(window.Native(), int(turned.size.x), int(turned.size.y));
+    SDL_SetWindowPosition(window.Native(), int(turned.origin.x), int(turned.origin.y));
 }
 
 // Where presenting waits for the monitor, the deadline has passed already and nothing sleeps.

@@ -34,6 +34,8 @@ public:
 private:
     void FitToMonitor();
     void FollowGame(Application& app);
+    /// Turns the window on its side and keeps it on its monitor.
+    void Turn();
     void WaitForNextFrame(int targetFrameRate);
 
     Window window;

@@ -6,6 +6,7 @@
 
 namespace Tovrenix {
 
+class Image;
 class TextBlock;
 
 /// Words in a box. They wrap or shrink as the style says, and never spill.
@@ -34,11 +35,16 @@ public:
 
     /// Multiplies into the words' colours.
     Fill tint;
+    /// Units over which the words fade out where the clip of a window around them cuts them, as a title
+    /// that creeps past does. A fading label takes the first colour of its tint.
+    float fadeEdges = 0;
 
 protected:
     void OnLayout() override;
 
 private:
+    void DrawFaded(DrawList& list, const Image& image, const Rect& rect) const;
+
     Text text;
     TextStyle style;
     float hugLimit = 0;

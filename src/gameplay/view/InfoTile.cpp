@@ -16,6 +16,8 @@ namespace {
 constexpr float MarkerSize = 96;
 constexpr float MarkerPitch = 106;
 constexpr float TitleHeight = 110;
+/// Where the window cuts a title that creeps past.
+constexpr float TitleFade = 120;
 
 Node& AddBadge(Node& parent, const char* icon, const char* key, Color color) {
     auto& row = parent.Add<Table>(Place::Centre({0, 90}, {0, 70}), Axis::Horizontal, 20);
@@ -41,6 +43,7 @@ InfoTile::InfoTile()
     Add<Panel>(Place::TopBand(4), Theme::BrightGlass);
     titleWindow.touchable = false;
     titleWindow.scrollSpeed = 1.2f;
+    lbSongTitle.fadeEdges = TitleFade;
 }
 
 void InfoTile::SetSongInfo(const std::string& title, const PlayerSong* record) {

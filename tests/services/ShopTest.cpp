@@ -30,6 +30,19 @@ struct Shop : testing::Test {
         game.Press(pack);
         game.Press("TestStore/buy");
     }
+    /// Buys a small pack and answers the store's orders as they stood before the store was told that the
+    /// diamonds were paid.
+    std::string BuyWithoutConfirming() {
+        const std::string orders = game.dataFolder / "test-store.json";
+        std::string unconfirmed;
+        Files::SetWriteFault([&](Files::WriteStep, const std::string&) {
+            unconfirmed = Files::Read(orders).value_or(unconfirmed);
+            return false;
+        });
+        Buy("SmallDiamond");
+        Files::SetWriteFault({});
+        return unconfirmed;
+    }
     void KillAndLaunch() {
         game.NewApplication();
         Files::SetWriteFault({});
@@ -133,32 +146,18 @@ TEST_F(Shop, APurchaseThatWasNotSavedIsPaidOnceAtTheNextStart) {
 
 TEST_F(Shop, APurchaseThatWasSavedButNotConfirmedIsNotPaidAgain) {
     Open();
-    const std::string orders = game.dataFolder / "test-store.json";
-    std::string unconfirmed;
-    Files::SetWriteFault([&](Files::WriteStep, const std::string&) {
-        unconfirmed = Files::Read(orders).value_or(unconfirmed);
-        return false;
-    });
-    Buy("SmallDiamond");
-    Files::SetWriteFault({});
+    const std::string unconfirmed = BuyWithoutConfirming();
     ASSERT_THAT(unconfirmed, testing::HasSubstr("tier1DiamondPackage"));
 
     game.dataFolder.Write("test-store.json", unconfirmed);
     KillAndLaunch();
     EXPECT_EQ(Diamonds(), 245);
-    EXPECT_FALSE(Files::Exists(orders));
+    EXPECT_FALSE(Files::Exists(game.dataFolder / "test-store.json"));
 }
 
 TEST_F(Shop, AProfileThatCannotBeReadForAWhileDoesNotHaveASavedPurchasePaidAgain) {
     Open();
-    const std::string orders = game.dataFolder / "test-store.json";
-    std::string unconfirmed;
-    Files::SetWriteFault([&](Files::WriteStep, const std::string&) {
-        unconfirmed = Files::Read(orders).value_or(unconfirmed);
-        return false;
-    });
-    Buy("SmallDiamond");
-    Files::SetWriteFault({});
+    const std::string unconfirmed = BuyWithoutConfirming();
     const std::string profile = Files::Read(game.dataFolder / "userdata").value();
     const std::string ledger = Files::Read(game.dataFolder / "purchases.json").value();
 

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <chrono>
+#include <numeric>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -73,6 +77,36 @@ TEST(DoOnMainThread, RunsOtherThreadsTasksInTheNextFrame) {
     }).join();
     box.Step();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(DoOnMainThread, RunsWhatSeveralThreadsQueueWhileItRunsInTheOrderEachQueuedIt) {
+    constexpr int Threads = 4, Tasks = 50;
+    Sandbox box;
+    DoOnMainThread& queue = DoOnMainThread::Instance();
+    const std::thread::id main = std::this_thread::get_id();
+    // The main thread's alone: a task that ran elsewhere would race on it.
+    std::vector<std::vector<int>> ran(Threads);
+    int elsewhere = 0;
+    {
+        std::vector<std::jthread> posters;
+        posters.reserve(Threads);
+        for (int poster = 0; poster < Threads; ++poster)
+            posters.emplace_back([&, poster] {
+                for (int task = 0; task < Tasks; ++task) {
+                    queue.QueueOnMainThread([&, poster, task] {
+                        ran[poster].push_back(task);
+                        elsewhere += std::this_thread::get_id() != main;
+                    });
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        ASSERT_TRUE(box.WaitForOutside(
+            [&] { return std::ranges::all_of(ran, [](auto& r) { return r.size() == Tasks; }); }));
+    }
+    std::vector<int> inOrder(Tasks);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    for (const std::vector<int>& tasks : ran) EXPECT_EQ(tasks, inOrder);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(GenericObjectPool, ReusesTheOldestLiveCopyAndDestroysStrangers) {

@@ -1,9 +1,6 @@
-#include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "analytics/Attribution.h"
 #include "core/bus/MessageBus.h"
@@ -14,6 +11,7 @@
 #include "profile/LevelUpProgress.h"
 #include "profile/LivesManager.h"
 #include "profile/ProfileHelper.h"
+#include "support/ChildProcess.h"
 #include "support/LoggedEvents.h"
 #include "support/Sandbox.h"
 
@@ -228,17 +226,11 @@ TEST_F(DailyReward, AKillAtAnyStepOfEitherWritePaysAtMostOnce) {
     for (const auto& row : cases) {
         ClaimedYesterday();
         const auto [diamonds, lives] = DiamondsAndLives();
-        const pid_t child = fork();
-        if (child == 0) {
-            Files::SetWriteFault([&row](Files::WriteStep step, const std::string& path) {
-                return step == row.step && path.ends_with(row.file) && raise(SIGKILL);
-            });
-            Manager().ClaimToday();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(DiesWriting(
+            [&row](Files::WriteStep step, const std::string& path) {
+                return step == row.step && path.ends_with(row.file);
+            },
+            [] { Manager().ClaimToday(); }));
 
         Relaunch();
         Manager().ClaimToday();

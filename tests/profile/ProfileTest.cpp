@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <csignal>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/bus/MessageBus.h"
 #include "core/data/GameManager.h"
@@ -13,6 +10,7 @@
 #include "profile/achievements/AchievementHelper.h"
 #include "profile/model/CloudDataModel.h"
 #include "profile/model/SongRecord.h"
+#include "support/ChildProcess.h"
 #include "support/Sandbox.h"
 
 namespace Tovrenix::Melodrift {
@@ -303,17 +301,11 @@ TEST_F(Profile, AKillInMidSaveLeavesTheOldOrTheNewProfile) {
     Player().SaveLocalUserData();
     for (const WriteStep fatal : AllSteps) {
         const int before = Player().CurrentDiamond();
-        const pid_t child = fork();
-        if (child == 0) {
-            Files::SetWriteFault(
-                [fatal](WriteStep step, const std::string&) { return step == fatal && raise(SIGKILL); });
-            Player().UserData()->diamond = before + 1;
-            Player().SaveLocalUserData();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(DiesWriting([fatal](WriteStep step, const std::string&) { return step == fatal; },
+                                [before] {
+                                    Player().UserData()->diamond = before + 1;
+                                    Player().SaveLocalUserData();
+                                }));
 
         NewApplication();
         Start();

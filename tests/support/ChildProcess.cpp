@@ -14,6 +14,20 @@
 
 namespace Tovrenix::Melodrift {
 
+bool DiesWriting(Files::WriteFault killAt, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Files::SetWriteFault([&killAt](Files::WriteStep step, const std::string& path) {
+            return killAt(step, path) && raise(SIGKILL);
+        });
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 bool PollUntil(const std::function<bool()>& done, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "support/TempFolder.h"
 
 namespace Tovrenix::Melodrift {
 
 /// Polls in real time until `done` answers true; false when the seconds run out first.
 bool PollUntil(const std::function<bool()>& done, double seconds = 60);
+
+/// Runs `work` in a forked copy of this process, which is killed at once (SIGKILL) at the first step of a
+/// file write for which `killAt` answers true; true when the copy died so.
+bool DiesWriting(Files::WriteFault killAt, const std::function<void()>& work);
 
 /// A program that a test runs. It is killed at the end if it still runs.
 class ChildProcess {
